@@ -1,0 +1,56 @@
+# The short commands. `make` only builds; `make chart` and `make test` first install what is missing.
+
+# Debian packages, the one list of them.
+RUNTIME_PACKAGES := libswe-dev swe-basic-data swe-standard-data swe-sat-data libx11-dev
+BUILD_PACKAGES   := g++ cmake make pkg-config
+TEST_PACKAGES    := libgtest-dev clang-format
+
+BUILD_DIR ?= build
+SAN_DIR   ?= build-sanitize
+JOBS      ?= $(shell nproc)
+PREFIX    ?= /usr/local
+SAMPLE    := -YQ 0 -qj 2451545
+
+.PHONY: all build chart test test-sanitize bench install deps deps-test format format-check clean
+
+all: build
+
+build: $(BUILD_DIR)/Makefile
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+$(BUILD_DIR)/Makefile:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+
+chart: deps
+	$(MAKE) build
+	$(BUILD_DIR)/kelvoran $(SAMPLE)
+
+test: deps-test
+	$(MAKE) build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps-test
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON
+	cmake --build $(SAN_DIR) -j $(JOBS)
+	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	bench/run $(BUILD_DIR)/kelvoran
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+deps:
+	@tools/install-packages $(RUNTIME_PACKAGES) $(BUILD_PACKAGES)
+
+deps-test:
+	@tools/install-packages $(RUNTIME_PACKAGES) $(BUILD_PACKAGES) $(TEST_PACKAGES)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check:
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD_DIR) $(SAN_DIR)

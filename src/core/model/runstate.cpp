@@ -1,0 +1,3 @@
+#include "core/model/runstate.h"
+
+RunState is;

@@ -1,0 +1,4 @@
+#include "graphics/records.h"
+
+GraphicOptions gs;
+GraphicState gi;

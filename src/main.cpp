@@ -1,0 +1,5 @@
+#include "core/driver/driver.h"
+
+int main(int argc, char** argv) {
+  return RunMain(argc, argv);
+}
