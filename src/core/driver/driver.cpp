@@ -1,7 +1,366 @@
 #include "core/driver/driver.h"
 
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "calc/calendar.h"
+#include "calc/cast.h"
+#include "core/base/nesting.h"
+#include "core/driver/chart_input.h"
+#include "core/driver/prompt_switches.h"
+#include "core/expression/eval.h"
+#include "core/files/switch_file.h"
+#include "core/model/objects.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+#include "core/switches/dispatch.h"
+#include "core/text/finalize_hook.h"
+#include "core/text/messages.h"
+#include "core/text/output.h"
+#include "graphics/records.h"
+#include "textcharts/dispatch.h"
+
+namespace {
+
+constexpr const char* szDefaultSettingsFile = "kelvoran.kr";
+constexpr const char* szPairBreak = "\n\n";
+constexpr size_t cchCommandLine = 1024;  // Work buffer of a command line held in a string.
+
+// States of the HTML text output.
+enum { htmlNone = 0, htmlColorFont = 1, htmlRaw = 2, htmlPageOpen = 3 };
+
+// Object classes that the class switches turn on and off, with the objects of each.
+struct ObjectClass {
+  int UserOptions::*pfInclude;
+  int objFirst;
+  int objLast;
+};
+constexpr ObjectClass rgClass[] = {
+    {&UserOptions::fIncludeCusps, objFirstCusp, objLastCusp},
+    {&UserOptions::fIncludeUranians, objFirstUranian, objLastUranian},
+    {&UserOptions::fIncludeDwarfs, objFirstDwarf, objLastDwarf},
+    {&UserOptions::fIncludeMoons, objFirstMoon, objLastMoon},
+    {&UserOptions::fIncludeBodyCenters, objFirstCob, objLastCob},
+};
+
+void RestrictRange(int objFirst, int objLast) {
+  for (int obj = objFirst; obj <= objLast; obj++) {
+    ignore[obj] = 1;
+    ignore2[obj] = 1;
+  }
+}
+
+// The objects of each class switched off become restricted for charts in general and for second charts.
+void RestrictSwitchedOffClasses() {
+  for (const ObjectClass& oc : rgClass)
+    if (!(us.*oc.pfInclude)) RestrictRange(oc.objFirst, oc.objLast);
+  if (us.nStarMode == 0) RestrictRange(objFirstStar, objLastStar);
+}
+
+bool FSwitchPrefix(char ch) {
+  return ch == '-' || ch == '/' || ch == ':' || ch == '=' || ch == '_';
+}
+
+bool FReadableFile(const std::string& name) {
+  FILE* file = fopen(name.c_str(), "r");
+  if (file == nullptr) return false;
+  fclose(file);
+  return true;
+}
+
+// Quotes a file name for the -i line, with the quote character that the name does not hold.
+std::string QuotedFileName(const std::string& name) {
+  char chQuote = name.find('"') == std::string::npos ? '"' : '\'';
+  return std::string("-i ") + chQuote + name + chQuote;
+}
+
+// Moves the chart date by the pending day offset, in the calendar of the chart's own date.
+void ApplyDayOffset() {
+  if (us.nDayOffset == 0) return;
+  if (ciCore.nMonth != monthPositionsGiven) {
+    is.rJulianDay = MdyToJulian(ciCore.nMonth, ciCore.nDay, ciCore.nYear) + us.nDayOffset;
+    JulianToMdy(is.rJulianDay, &ciCore.nMonth, &ciCore.nDay, &ciCore.nYear);
+  }
+  us.nDayOffset = 0;
+}
+
+void RunHook(const std::string& hook) {
+  if (!us.fExprHooksOff && !hook.empty()) NParseExpression(hook.c_str());
+}
+
+// In text mode -Xr swaps the light and dark colours of the main table while the chart is printed.
+void SwapMainColors() {
+  std::swap(kMainA[0], kMainA[1]);
+  std::swap(kMainA[2], kMainA[3]);
+}
+
+// Casts the chart of this run. False when chart data was asked for and not given.
+bool FCastForRun() {
+  if (!is.fChartDataSet && !FInputData("tty")) return false;
+  ciMain = ciCore;
+  CastChart(1);
+  return true;
+}
+
+void ShowChart() {
+  if (gs.fReverseColors) {
+    SwapMainColors();
+    AnsiColor(-1);
+  }
+  PrintChart(is.fProgressedSearch);
+  if (gs.fReverseColors) SwapMainColors();
+}
+
+// One run of an action. False when the action must end at once.
+bool FRunOnce(int iRun, int cRunLines) {
+  if (iRun < cRunLines && !is.rgszRunCommand[iRun].empty()) FProcessCommandLine(is.rgszRunCommand[iRun]);
+  is.fEphemerisErrorShown = 0;
+  is.fArgvPersistent = 0;
+  InitColors();
+  AnsiColor(-1);
+  RestrictSwitchedOffClasses();
+  if (is.fSeparatorPending) {
+    PrintSz(szPairBreak);
+    is.fSeparatorPending = 0;
+  }
+  ApplyDayOffset();
+  RunHook(us.szHookBeforeShow);
+  if (!FCastForRun()) return false;
+  ciSave = ciMain;
+  ShowChart();
+  RunHook(us.szHookAfterShow);
+  return true;
+}
+
+bool FOpenTextOutput() {
+  is.fileTextOutput = stdout;
+  if (is.szTextOutputFile.empty()) return false;
+  FILE* file = fopen(is.szTextOutputFile.c_str(), "w");
+  if (file == nullptr) {
+    PrintErrorF("File %s can not be created.", is.szTextOutputFile.c_str());
+    return false;
+  }
+  is.fileTextOutput = file;
+  return true;
+}
+
+// Closes the action's output file, reporting a failed write.
+void CloseTextOutput(bool fOpened) {
+  FILE* file = is.fileTextOutput;
+  is.fileTextOutput = stdout;
+  if (!fOpened) return;
+  bool fFailed = ferror(file) != 0;
+  fFailed = fclose(file) != 0 || fFailed;
+  if (fFailed) PrintErrorF("File %s could not be written completely.", is.szTextOutputFile.c_str());
+}
+
+bool FBeginHtml(bool fToFile) {
+  if (!us.fHtmlText || us.fGraphicsOut || !fToFile) {
+    is.nHtmlState = htmlNone;
+    return false;
+  }
+  is.nHtmlState = htmlRaw;
+  PrintSz("<html><body>");
+  PrintSz("<font face=\"Courier\">");
+  is.nHtmlState = htmlPageOpen;
+  return true;
+}
+
+// Closes whatever the HTML page has open: the colour font when one is, the page font, the page.
+void EndHtml() {
+  bool fColorFont = is.nHtmlState == htmlColorFont;
+  is.nHtmlState = htmlRaw;
+  PrintSz(fColorFont ? "</font>\n</font>" : "</font>\n");
+  PrintSz("</body></html>\n");
+  is.nHtmlState = htmlNone;
+}
+
+bool FKeepPrompting() {
+  return us.fPromptLoop || us.fLockExit;
+}
+
+// The rulership table that colours objects by element: the first system in use, in the order rulers,
+// exaltation, esoteric, hierarchical; none when the Rays come first (objects then take their Ray's colour).
+const int* RulerTableForColors() {
+  struct System {
+    int iIgnore;
+    const int* pSign;
+  };
+  const System rgSystemOrder[] = {
+      {0, ruler1.data()}, {3, exalt.data()}, {1, rgObjEso1.data()}, {2, rgObjHie1.data()}, {4, nullptr}};
+  for (const System& sys : rgSystemOrder)
+    if (!ignore7[sys.iIgnore]) return sys.pSign;
+  return ruler1.data();
+}
+
+}  // namespace
+
+void InitProgram() {
+  is.fileTextOutput = stdout;
+  InitDisplayNames();
+  for (int i = 0; i < cObj; i++) rgobjList[i] = i;
+  ExpInit();
+  EnsureRay();
+}
+
+int FProcessCommandLine(const std::string& line) {
+  if (line.empty()) return 1;
+  NestingGuard nesting;
+  if (!nesting.Ok()) {
+    PrintError("Macros and command lines call each other too deeply.");
+    return 0;
+  }
+  std::string work = line;
+  if (!FSwitchPrefix(line[0]) && FReadableFile(line)) work = QuotedFileName(line);
+  if (work.size() >= cchCommandLine) work.resize(cchCommandLine - 1);
+  std::vector<char*> words(cArgMax + 1);
+  int count = NParseCommandLine(work.data(), words.data());
+  int fSavedPersistent = is.fArgvPersistent;
+  is.fArgvPersistent = 0;
+  int result = FProcessSwitches(count, words.data());
+  is.fArgvPersistent = fSavedPersistent;
+  return result;
+}
+
+int NParseCommandLine(char* text, char** words) {
+  static char szProgramName[] = "Kelvoran";
+  constexpr int cWordMax = cArgMax - 2;
+  int count = 0;
+  words[count++] = szProgramName;
+  char* pch = text;
+  auto FEnd = [](char ch) { return static_cast<unsigned char>(ch) < ' ' && ch != '\t'; };
+  while (!FEnd(*pch)) {
+    while (*pch == ' ' || *pch == '\t') *pch++ = '\0';
+    if (FEnd(*pch)) break;
+    if (count > cWordMax) {
+      PrintWarning("Too many parameters! Rest of line ignored.");
+      break;
+    }
+    char chQuote = (*pch == '"' || *pch == '\'') ? *pch : '\0';
+    if (chQuote) {
+      words[count++] = ++pch;
+      while (!FEnd(*pch) && *pch != chQuote) pch++;
+      if (*pch == chQuote) *pch++ = '\0';
+    } else {
+      words[count++] = pch;
+      while (!FEnd(*pch) && *pch != ' ' && *pch != '\t') pch++;
+    }
+  }
+  *pch = '\0';
+  words[count] = nullptr;
+  return count;
+}
+
+void InitColors() {
+  const int* pRuler = RulerTableForColors();
+  for (int obj = 0; obj < cObjNoStar; obj++) {
+    int code = kObjU[obj];
+    if (pRuler == nullptr || code == kRay) {
+      kObjA[obj] = kRayA[rgObjRay[obj]];
+    } else if (code == kPlanet) {
+      int parent = FCob(obj) ? obj - (objFirstCob - objJupiter) : ObjOrbit(obj);
+      kObjA[obj] = parent >= 0 && parent < obj ? (kObjA[parent] ^ 8) : kMainA[1];
+    } else if (code == kElement) {
+      int sign = pRuler[obj];
+      kObjA[obj] = sign >= signAries && sign <= signPisces ? kElemA[(sign - 1) & 3] : kMainA[1];
+    } else if (code >= cColor) {
+      kObjA[obj] = kMainA[1];  // A star's colour code on a body: no star magnitude to go by.
+    } else {
+      kObjA[obj] = code;
+    }
+  }
+  int codeStar = kObjU[objStarsEntry];
+  for (int obj = objFirstStar; obj <= objLastStar; obj++) {
+    if (codeStar < cColor)
+      kObjA[obj] = codeStar;
+    else
+      kObjA[obj] = rStarBright[obj - objFirstStar + 1] < 1.0 ? kRainbowA[2] : kMainA[4];
+  }
+}
+
+void InitVariables() {
+  is.fSeparatorPending = 0;
+  is.fChartDataSet = 0;
+  us.fProgressed = 0;
+  us.fShowInterpretation = 0;
+  us.nRelationMode = relSingle;
+  is.szTextOutputFile.clear();
+  // A file saved in one pass must not be written over by the next.
+  us.fSaveChartFile = 0;
+  us.fSavePositions = 0;
+  us.fSaveSettings = 0;
+  us.fSaveAAF = 0;
+  is.pszOutputComments.clear();
+  ClearChartTypeFlags();
+}
+
+void Action() {
+  bool fToFile = FOpenTextOutput();
+  is.nColumnMax = 0;
+  is.nLinesPrinted = 0;
+  is.nColumn = 0;
+  bool fHtml = FBeginHtml(fToFile);
+  int cRunLines = us.nRunLines;
+  int cRun = cRunLines > 0 ? cRunLines : 1;
+  bool fComplete = true;
+  for (int iRun = 0; iRun < cRun; iRun++) {
+    if (!FRunOnce(iRun, cRunLines)) {
+      fComplete = false;
+      break;
+    }
+    if (iRun + 1 < cRun && !us.fGraphicsOut) PrintSz(szPairBreak);
+  }
+  if (fHtml) EndHtml();
+  (void)fComplete;
+  CloseTextOutput(fToFile);
+}
+
+void FinalizeProgram(int quiet) {
+  if (!quiet && is.nAllocLive != 0)
+    PrintWarningF("Number of memory allocations not freed before exiting: %d", is.nAllocLive);
+}
+
 int RunMain(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
+  pfnFinalizeProgram = FinalizeProgram;
+  InitProgram();
+  is.szProgramPath = argv[0] != nullptr ? argv[0] : szAppName;
+  FProcessSwitchFile(szDefaultSettingsFile, nullptr);
+
+  std::vector<char> line(cchPromptLine);
+  std::vector<char*> words(cArgMax + 1);
+  int count = argc;
+  char** rgWord = argv;
+  is.fArgvPersistent = 1;
+  for (bool fFirstPass = true;; fFirstPass = false) {
+    int result = FProcessSwitches(count, rgWord);
+    bool fStraightToPrompt = false;
+    if (result != 0) {
+      fStraightToPrompt = us.fPromptRounds == 0 && us.fPromptFirst;
+      if (fStraightToPrompt)
+        us.fPromptRounds = 1;
+      else
+        Action();
+    } else if (fFirstPass && !FKeepPrompting()) {
+      Terminate(1);  // The command line failed, even if only with a warning, and no prompt follows.
+    }
+    if (!fStraightToPrompt) {
+      if (!FKeepPrompting()) break;
+      PrintSz(szPairBreak);
+      InitVariables();
+      us.fPromptRounds = 1;
+      us.fPromptLoop = 1;
+    }
+    is.fArgvPersistent = 0;
+    count = NPromptSwitches(line.data(), words.data());
+    rgWord = words.data();
+  }
+  Terminate(0);
   return 0;
 }

@@ -1,5 +1,34 @@
-// The life of the process: start-up, the passes of switches, one action per accepted pass, and the end.
+// The life of the process: start-up, the passes of switches from the command line and the prompt, one action
+// per accepted pass, and the end.
 #pragma once
+
+#include <string>
 
 // Runs the whole program on the process's argument list; returns the exit code.
 int RunMain(int argc, char** argv);
+
+// One-time set-up of the display tables, the object order and the expression engine; reads no file.
+void InitProgram();
+
+// Runs one action on the current settings: open the text output, cast and show each run's chart, write the
+// chart file when asked, close the output.
+void Action();
+
+// Runs a command line held in a string, as the interpreter does the process's arguments. A line that names a
+// readable file (and starts with no switch prefix) runs that switch file. Returns the interpreter's result:
+// nonzero for success; an empty line gives 1.
+int FProcessCommandLine(const std::string& line);
+
+// Splits text in place into words: blanks and tabs separate, a word starting with a quote runs to the next
+// same quote, the line ends at the first control character other than tab. words[0] is the program name and
+// the entry after the last word is null. At most 98 words are kept. Returns the word count plus one.
+int NParseCommandLine(char* text, char** words);
+
+// Resolves the colour codes of the objects of the current run into palette colours.
+void InitColors();
+
+// The reset between prompt passes.
+void InitVariables();
+
+// Releases every long-lived block; unless quiet, reports allocations still live.
+void FinalizeProgram(int quiet);

@@ -1,0 +1,70 @@
+#include "calc/calendar.h"
+
+#include <cmath>
+
+#include "calc/formula/formula.h"
+#include "calc/series/series.h"
+#include "calc/swiss/calendar_lib.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+
+namespace {
+
+constexpr double rNoon = 12.0;
+constexpr double rDayLimit = 1e11;  // Days: far beyond any date shown, and within the years an int holds.
+
+enum CalendarEngine { calLibrary, calSeries, calFormula };
+
+CalendarEngine EngineInUse() {
+  if (!us.fUseEphemFiles) return calFormula;
+  return us.fUseSeries ? calSeries : calLibrary;
+}
+
+bool FOnOrAfterReform(int month, int day, int year) {
+  if (year != ciGreg.nYear) return year > ciGreg.nYear;
+  if (month != ciGreg.nMonth) return month > ciGreg.nMonth;
+  return day >= ciGreg.nDay;
+}
+
+double JulDayIn(CalendarEngine engine, int month, int day, int year, bool fGregorian) {
+  return engine == calSeries ? julday(month, day, year, rNoon, fGregorian)
+                             : SwissJulDay(month, day, year, rNoon, fGregorian);
+}
+
+// The day number of the first Gregorian day held in ciGreg.
+double ReformDayNumber(CalendarEngine engine) {
+  return std::floor(JulDayIn(engine, ciGreg.nMonth, ciGreg.nDay, ciGreg.nYear, true) + 0.5);
+}
+
+}  // namespace
+
+int64_t MdyToJulian(int month, int day, int year) {
+  const CalendarEngine engine = EngineInUse();
+  if (engine == calFormula) return FormulaMdyToJulian(month, day, year);
+  const double jd = JulDayIn(engine, month, day, year, FOnOrAfterReform(month, day, year));
+  return static_cast<int64_t>(std::floor(jd + 0.5));
+}
+
+double MdytszToJulian(int month, int day, int year, double time, double daylight, double zone) {
+  if (daylight == rDstAuto) daylight = is.nAutoDstHours;
+  return static_cast<double>(MdyToJulian(month, day, year)) + (time + zone - daylight) / 24.0;
+}
+
+void JulianToMdy(double jd, int* month, int* day, int* year) {
+  const CalendarEngine engine = EngineInUse();
+  if (!std::isfinite(jd)) jd = 0.0;
+  jd = std::fmax(-rDayLimit, std::fmin(rDayLimit, jd));
+  if (engine == calFormula) {
+    FormulaJulianToMdy(jd, month, day, year);
+    return;
+  }
+  // Whole days: the date of a day number is that of its noon.
+  const double rDay = std::floor(jd + 0.5);
+  const bool fGregorian = rDay >= ReformDayNumber(engine);
+  double hour = 0.0;
+  if (engine == calSeries)
+    revjul(rDay, fGregorian, month, day, year, &hour);
+  else
+    SwissRevJul(rDay, fGregorian, month, day, year, &hour);
+}

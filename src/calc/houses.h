@@ -1,0 +1,28 @@
+// House systems and house placement. Cusps are zodiac longitudes in degrees (zodiac offset included), read from
+// and written to cp0; the angles come from is (Ascendant, Midheaven, East Point, Vertex, RAMC, obliquity).
+#pragma once
+
+// Fills cusps 1..12 for a house system from the angles in is and records the system used; may first turn the
+// Ascendant or the Midheaven by 180 degrees. Placidus and Koch become Porphyry within the polar circles.
+void ComputeHouses(int hsys);
+
+// The program's own cusp routines, each writing cusps 1..12 of cp0.
+void HouseEqualGeneric(double first);
+void HousePorphyry();
+void HouseSripati();
+void HouseAlcabitius();
+void HouseHarnoxSinusoidalDelta();
+void HouseHarnoxSinusoidalRatio();
+
+// The house 1..12 of a point given by zodiac longitude and ecliptic latitude, degrees.
+int NHousePlaceIn(double lon, double lat);
+
+// The point's place 0..360 on the great circle of the three-dimensional mode (-c3 1 prime vertical, 2 horizon,
+// 3 equator), counted like the houses from the eastern horizon.
+double RHousePlaceIn3DCore(double lon, double lat);
+
+// The three-dimensional house position 0..360: 30 degrees a house, the fraction through the house included.
+double RHousePlaceIn3D(double lon, double lat);
+
+// Three-dimensional cusps, then the house of every object 0..is.nObjectMax.
+void ComputeInHouses();

@@ -1,0 +1,322 @@
+#include "calc/swiss/ephem_lib.h"
+
+#include <swephexp.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+#include "calc/houses.h"
+#include "calc/swiss/library.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+
+namespace {
+
+constexpr int bodyNone = -1;
+constexpr int cchPathMax = 242;  // The library ignores a longer path.
+constexpr int cchLibraryText = AS_MAXCH;
+
+// House system letters of the library, by house-system index. 'A' (Equal) only serves to obtain the angles of
+// the systems that the program casts itself.
+constexpr char rgchHouseLetter[] = "PKECXROMTBUAQLAVSHYFIJ";
+constexpr int cHouseLetter = sizeof(rgchHouseLetter) - 1;
+
+// The library body of one of the program's own objects, as a custom object of kind typProgram names it.
+int BodyOfOwnObject(int v) {
+  if (v <= objEarth) return SE_EARTH;
+  if (v <= objPluto) return v - 1;
+  if (v == objChiron) return SE_CHIRON;
+  if (v >= objCeres && v <= objVesta) return v + 5;
+  if (v == objVulcan) return SE_VULCAN;
+  if (FUranian(v)) return v + 5;
+  if (v == objPholus) return SE_PHOLUS;
+  return bodyNone;
+}
+
+int BodyOfCustom(int obj) {
+  const int i = obj - objFirstCustom;
+  const int v = rgObjSwiss[i];
+  switch (rgTypSwiss[i]) {
+    case typFictitious: return SE_FICT_OFFSET_1 + v;
+    case typAsteroid: return SE_AST_OFFSET + v;
+    case typProgram: return BodyOfOwnObject(v);
+    default: return SE_PLMOON_OFFSET + v;  // Moons, centres of body, and the form that -Yej stores.
+  }
+}
+
+// The library body of an object; numbers past the objects (10000 + n for asteroid n) pass as they are.
+int SwissBody(int obj) {
+  if (obj >= cObj) return obj;
+  if (obj < 0) return bodyNone;
+  if (obj == objEarth) return SE_EARTH;
+  if (obj <= objPluto) return obj - 1;
+  if (obj == objChiron) return SE_CHIRON;
+  if (obj <= objVesta) return obj + 5;
+  if (obj == objNorthNode) return us.fTrueNodes ? SE_TRUE_NODE : SE_MEAN_NODE;
+  if (obj == objLilith) return us.fTrueNodes ? SE_OSCU_APOG : SE_MEAN_APOG;
+  if (obj >= objFirstCustom && obj <= objPlutoCob) return BodyOfCustom(obj);
+  return bodyNone;  // The South Node is derived, angles and stars are not bodies.
+}
+
+bool FNodeLike(int obj) {
+  return obj >= objNorthNode && obj <= objLilith;
+}
+
+// The settings that a custom object's flags turn around for its own call.
+void ToggleCustomSettings(int flags) {
+  if (flags & fcustSidereal) us.fSiderealZodiac = !us.fSiderealZodiac;
+  if (flags & fcustBarycentric) us.fBarycentric = !us.fBarycentric;
+  if (flags & fcustTrueNodes) us.fTrueNodes = !us.fTrueNodes;
+  if (flags & fcustTruePos) us.fTruePositions = !us.fTruePositions;
+  if (flags & fcustTopocentric) us.fTopocentric = !us.fTopocentric;
+}
+
+int32_t PlanetFlags(int obj, bool fFromEarth) {
+  int32_t flags = SwissEngineFlag() | SEFLG_SPEED;
+  if (us.fSiderealZodiac) {
+    SwissSetSiderealMode(SwissSiderealModeWanted());
+    flags |= SEFLG_SIDEREAL;
+  }
+  if (!fFromEarth && !FNodeLike(obj))
+    flags |= us.fBarycentric ? SEFLG_BARYCTR : SEFLG_HELCTR;
+  else if (fFromEarth && us.fBarycentric && (obj == objEarth || obj == objSun))
+    flags |= SEFLG_BARYCTR;
+  if (us.fNoNutation) flags |= SEFLG_NONUT;
+  if (us.fTruePositions) flags |= SEFLG_TRUEPOS;
+  if (fFromEarth && us.fTopocentric) {
+    // Zone and longitude count west as positive, unlike the ephemeris library.
+    swe_set_topo(-ciCore.rLongitude, ciCore.rLatitude, us.rDefElevation);
+    flags |= SEFLG_TOPOCTR;
+  }
+  return flags;
+}
+
+// Bodies whose file is missing: asked once per action only. An action starts by clearing
+// is.fEphemerisErrorShown, which every failure sets, so a clear flag means that the list is stale.
+struct MissingBodies {
+  static constexpr int cMax = 64;
+  std::array<int, cMax> rgBody{};
+  int cBody = 0;
+};
+MissingBodies missing;
+
+bool FKnownMissing(int body) {
+  if (!is.fEphemerisErrorShown) missing.cBody = 0;
+  for (int i = 0; i < missing.cBody; i++)
+    if (missing.rgBody[i] == body) return true;
+  return false;
+}
+
+void RememberMissing(int body) {
+  if (missing.cBody < MissingBodies::cMax) missing.rgBody[missing.cBody++] = body;
+}
+
+// One library call for a body; a negative result is a failure. The result holds longitude, latitude, distance and
+// their speeds.
+int32_t CallLibrary(int obj, int body, int centre, double moment, int32_t flags, double* xx, char* serr) {
+  const int point = (obj >= objFirstCustom && obj <= objPlutoCob) ? rgPntSwiss[obj - objFirstCustom] : pntBody;
+  if (point >= pntAscNode && point <= pntAphelion) {
+    std::array<std::array<double, 6>, 4> rgxx{};
+    const int32_t method = us.fTrueNodes ? SE_NODBIT_OSCU : SE_NODBIT_MEAN;
+    const int32_t ret =
+        swe_nod_aps(moment, body, flags, method, rgxx[0].data(), rgxx[1].data(), rgxx[2].data(), rgxx[3].data(), serr);
+    std::memcpy(xx, rgxx[point - pntAscNode].data(), 6 * sizeof(double));
+    return ret;
+  }
+  const bool fPlainCentre = centre <= objSun || centre > objPlutoCob;
+  if (fPlainCentre || FNodeLike(centre) || FNodeLike(obj)) return swe_calc(moment, body, flags, xx, serr);
+  const int bodyCentre = SwissBody(centre);
+  if (bodyCentre == bodyNone) return swe_calc(moment, body, flags, xx, serr);
+  return swe_calc_pctr(moment, body, bodyCentre, flags & ~(SEFLG_HELCTR | SEFLG_BARYCTR), xx, serr);
+}
+
+void AppendPathEntry(std::string& path, const std::string& entry, size_t cchBudget) {
+  if (entry.empty()) return;
+  const size_t cchNew = path.size() + (path.empty() ? 0 : 1) + entry.size();
+  if (cchNew > cchBudget) return;  // A whole entry or none: the library would drop the whole path.
+  if (!path.empty()) path += ':';
+  path += entry;
+}
+
+}  // namespace
+
+void SwissEnsurePath() {
+  if (is.fEphemerisPathSet) return;
+  const std::string szDefault = SE_EPHE_PATH;
+  const size_t cchBudget = cchPathMax - szDefault.size() - 1;
+  std::string path = ".";
+  for (const std::string& dir : us.rgszSearchDir) AppendPathEntry(path, dir, cchBudget);
+  const std::string szVersionVar = std::string("KLVR") + szVersionFile;
+  for (const char* var : {szVersionVar.c_str(), "KELVORAN", "KLVR"}) {
+    const char* value = std::getenv(var);
+    if (value != nullptr) AppendPathEntry(path, value, cchBudget);
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home) AppendPathEntry(path, std::string(home) + "/kelvoran", cchBudget);
+  path += ':';
+  path += szDefault;
+  swe_set_ephe_path(path.c_str());
+  SwissForgetSiderealMode();
+  is.fEphemerisPathSet = 1;
+}
+
+int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, double* lonSpeed, double* dist,
+                 double* latSpeed, double* distSpeed) {
+  static int nSwissEph = -1;
+  if (us.nEphemEngine != nSwissEph) is.fEphemerisPathSet = 0;
+  nSwissEph = us.nEphemEngine;
+  SwissEnsurePath();
+
+  const int body = SwissBody(obj);
+  if (body == bodyNone || FKnownMissing(body)) return 0;
+  const bool fCustom = obj >= objFirstCustom && obj <= objPlutoCob;
+  const int custFlags = fCustom ? rgFlgSwiss[obj - objFirstCustom] : 0;
+  const int toggled = custFlags > 0 ? custFlags : 0;
+  bool fFromEarth = centre == objEarth;
+  if (toggled & fcustHelio) fFromEarth = !fFromEarth;
+  ToggleCustomSettings(toggled);
+
+  const int32_t flags = PlanetFlags(obj, fFromEarth);
+  const double moment = jd + SwissDeltaT(jd);
+  std::array<double, 6> xx{};
+  char serr[cchLibraryText] = "";
+  const int32_t ret = CallLibrary(obj, body, centre, moment, flags, xx.data(), serr);
+  ToggleCustomSettings(toggled);
+  if (ret < 0) {
+    if (body >= SE_AST_OFFSET) RememberMissing(body);
+    SwissReportError(serr);
+    return 0;
+  }
+  *lon = xx[0] - is.rZodiacShiftUsed + us.rZodiacShift;
+  *lat = xx[1];
+  *dist = xx[2];
+  *lonSpeed = xx[3];
+  *latSpeed = xx[4];
+  *distSpeed = xx[5];
+  if (us.fParallels) {
+    // Speed in declination: the position turned to the equator, from the longitude without the sidereal offset.
+    std::array<double, 6> xxEcl = xx;
+    std::array<double, 6> xxEqu{};
+    xxEcl[0] = *lon;
+    swe_cotrans_sp(xxEcl.data(), xxEqu.data(), -is.rObliquity);
+    *latSpeed = xxEqu[4];
+  }
+  return 1;
+}
+
+void SwissHouse(double T, double longitude, double latitude, int hsys, double* asc, double* mc, double* ramc,
+                double* vertex, double* eastPoint, double* obliquity, double* siderealDiff, double* nutation) {
+  SwissEnsurePath();
+  const char chLetter = (hsys >= 0 && hsys < cHouseLetter) ? rgchHouseLetter[hsys] : 'A';
+  const double jd = T * rDaysCentury + rJD1900;
+  const double moment = jd + SwissDeltaT(jd);
+
+  // Mean obliquity and nutation in longitude and obliquity, degrees.
+  std::array<double, 6> xxNut{};
+  char serr[cchLibraryText] = "";
+  swe_calc(moment, SE_ECL_NUT, 0, xxNut.data(), serr);
+  const double eps0 = xxNut[1], nutLon = xxNut[2], nutObl = xxNut[3];
+
+  double armc = 0.0;
+  if (!us.fGeographicHouses) {
+    // A fixed Delta T also moves the sidereal time.
+    const double g = us.rDeltaTSec != rUnset ? us.rDeltaTSec / 86400.0 - is.rDeltaT : 0.0;
+    armc = swe_degnorm(swe_sidtime0(jd + g, eps0 + nutObl, nutLon) * 15.0);
+  }
+  armc = swe_degnorm(armc - longitude);
+
+  std::array<double, 13> cusps{}, cuspSpeed{};
+  std::array<double, 10> ascmc{}, ascmcSpeed{};
+  if (chLetter == 'I') {
+    std::array<double, 6> xxSun{};
+    swe_calc_ut(jd, SE_SUN, SEFLG_SPEED | SEFLG_EQUATORIAL, xxSun.data(), serr);
+    ascmc[9] = xxSun[1];
+  }
+  const int ret = swe_houses_armc_ex2(armc, latitude, eps0 + nutObl, chLetter, cusps.data(), ascmc.data(),
+                                      cuspSpeed.data(), ascmcSpeed.data(), serr);
+
+  SwissSetSiderealMode(SwissSiderealModeWanted());
+  const double ayanamsa = swe_get_ayanamsa(moment);
+  *siderealDiff = -ayanamsa;
+  const double shift = (us.fSiderealZodiac ? -ayanamsa : 0.0) + us.rZodiacShift;
+  is.rZodiacShiftUsed = shift;
+  *asc = swe_degnorm(ascmc[SE_ASC] + shift);
+  *mc = swe_degnorm(ascmc[SE_MC] + shift);
+  *vertex = swe_degnorm(ascmc[SE_VERTEX] + shift);
+  *eastPoint = swe_degnorm(ascmc[SE_EQUASC] + shift);
+  *ramc = ascmc[SE_ARMC];
+  *obliquity = eps0;
+  *nutation = nutLon;
+
+  for (int i = 1; i <= cSign; i++) {
+    cp0.rgCusp[i] = swe_degnorm(cusps[i] + shift);
+    cp0.rgObjDir[objFirstCusp + i - 1] = cuspSpeed[i];
+  }
+  cp0.rgObjDir[objFortune] = ascmcSpeed[SE_ASC];
+  cp0.rgObjDir[objVertex] = ascmcSpeed[SE_VERTEX];
+  cp0.rgObjDir[objEastPoint] = ascmcSpeed[SE_EQUASC];
+  if (!us.fAnglesAsCusps) {
+    cp0.rgObjDir[objAscendant] = cp0.rgObjDir[objDescendant] = ascmcSpeed[SE_ASC];
+    cp0.rgObjDir[objMidheaven] = cp0.rgObjDir[objNadir] = ascmcSpeed[SE_MC];
+  }
+
+  const int system = ret < 0 ? hsysPorphyry : hsys;
+  switch (system) {
+    case hsysCampanus:
+    case hsysRegiomontanus:
+    case hsysTopocentric:
+    case hsysAPC:
+    case hsysSunshine:
+    case hsysSavardA:
+      if (swe_difdeg2n(*asc, *mc) < 0.0) *mc = swe_degnorm(*mc + 180.0);
+      break;
+    default: break;
+  }
+  // On failure the library has cast Porphyry cusps itself. The systems it does not know are cast from its angles.
+  if (chLetter == 'A' && ret >= 0)
+    ComputeHouses(system);
+  else
+    is.nHouseSystemUsed = system;
+}
+
+int FSwissPlanetData(double T, int obj, double* phase, double* diameter, double* magnitude) {
+  int body = bodyNone;
+  if (obj == objEarth) body = SE_EARTH;
+  if (obj >= objSun && obj <= objPluto) body = obj - 1;
+  if (obj == objChiron) body = SE_CHIRON;
+  if (obj >= objCeres && obj <= objVesta) body = obj + 5;
+  if (obj == objPholus) body = SE_PHOLUS;
+  if (body == bodyNone) return 0;
+  SwissEnsurePath();
+  int32_t flags = SwissEngineFlag();
+  if (us.fSiderealZodiac) {
+    SwissSetSiderealMode(SwissSiderealModeWanted());
+    flags |= SEFLG_SIDEREAL;
+  }
+  if (us.fBarycentric && (obj == objEarth || obj == objSun)) flags |= SEFLG_BARYCTR;
+  if (us.fNoNutation) flags |= SEFLG_NONUT;
+  if (us.fTruePositions) flags |= SEFLG_TRUEPOS;
+  if (us.fTopocentric) {
+    swe_set_topo(-ciCore.rLongitude, ciCore.rLatitude, us.rDefElevation);
+    flags |= SEFLG_TOPOCTR;
+  }
+  std::array<double, 20> attr{};
+  char serr[cchLibraryText] = "";
+  swe_pheno_ut(T * rDaysCentury + rJD1900, body, flags, attr.data(), serr);
+  *phase = attr[1];
+  *diameter = attr[3];
+  *magnitude = attr[4];
+  return 1;
+}
+
+std::string SwissGetObjName(int n) {
+  SwissEnsurePath();
+  char name[cchLibraryText] = "";
+  swe_get_planet_name(n >= 0 ? SE_AST_OFFSET + n : SE_FICT_OFFSET_1 - n, name);
+  std::string sz = name;
+  if (sz.find(" not found") != std::string::npos) return "???";
+  return sz;
+}

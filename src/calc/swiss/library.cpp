@@ -1,0 +1,54 @@
+#include "calc/swiss/library.h"
+
+#include <swephexp.h>
+
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/text/messages.h"
+
+namespace {
+
+constexpr int32_t sidModeNone = -1;
+int32_t sidModeHeld = sidModeNone;
+int nEngineOfDeltaT = -1;
+
+}  // namespace
+
+int32_t SwissEngineFlag() {
+  switch (us.nEphemEngine) {
+    case 0: return SEFLG_SWIEPH;
+    case 1: return SEFLG_MOSEPH;
+    default: return SEFLG_JPLEPH;
+  }
+}
+
+double SwissDeltaT(double jdUT) {
+  if (jdUT != is.rDeltaTForJD || us.nEphemEngine != nEngineOfDeltaT) {
+    is.rDeltaTForJD = jdUT;
+    nEngineOfDeltaT = us.nEphemEngine;
+    // The tidal acceleration of the engine in use, as the library's own universal-time calls take it.
+    char serr[AS_MAXCH] = "";
+    is.rDeltaT = swe_deltat_ex(jdUT, SwissEngineFlag(), serr);
+  }
+  return us.rDeltaTSec != rUnset ? us.rDeltaTSec / 86400.0 : is.rDeltaT;
+}
+
+void SwissSetSiderealMode(int32_t mode) {
+  if (mode == sidModeHeld) return;
+  swe_set_sid_mode(mode, 0.0, 0.0);
+  sidModeHeld = mode;
+}
+
+int32_t SwissSiderealModeWanted() {
+  return SE_SIDM_FAGAN_BRADLEY | (us.fSiderealEclPlane ? SE_SIDBIT_SSY_PLANE : 0);
+}
+
+void SwissForgetSiderealMode() {
+  sidModeHeld = sidModeNone;
+}
+
+void SwissReportError(const char* serr) {
+  if (is.fEphemerisErrorShown) return;
+  is.fEphemerisErrorShown = 1;
+  PrintWarning(serr);
+}

@@ -1,0 +1,27 @@
+// What the ephemeris adapters share among themselves: the moment in terrestrial time, the engine flags and the
+// sidereal mode. Used only inside this folder.
+#pragma once
+
+#include <cstdint>
+
+// The engine flag of the library for us.nEphemEngine: its data files, its analytic theory, or a JPL file.
+int32_t SwissEngineFlag();
+
+// Delta T in days for a universal-time Julian date: the user's value (-Yz0) when given, else the library's,
+// cached in is.rDeltaT for the last date asked.
+double SwissDeltaT(double jdUT);
+
+// Hands the sidereal mode to the library, but only when it differs from the mode it already holds.
+void SwissSetSiderealMode(int32_t mode);
+
+// The sidereal mode that the settings ask for: Fagan-Bradley, in the plane of the solar system with -Ys.
+int32_t SwissSiderealModeWanted();
+
+// Forgets the sidereal mode handed over: setting the path resets the library's own.
+void SwissForgetSiderealMode();
+
+// Shows the library's message of a failed call, once per action.
+void SwissReportError(const char* serr);
+
+// The ten-parsec distance of absolute magnitudes, AU.
+inline constexpr double rTenParsecsAU = 2062648.062471;

@@ -1,0 +1,40 @@
+// Strings: comparison and the matching rule for names a user types, lists, copies, and real numbers as text.
+// Case folding touches only the ASCII letters a..z.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// printf into a std::string of whatever length the text needs.
+std::string SzPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+int CchSz(const char* sz);
+// Difference of the first differing bytes, 0 when equal; the I form folds case.
+int NCompareSz(const char* a, const char* b);
+int NCompareSzI(const char* a, const char* b);
+// True when s has at least n characters and its first n equal those of t (folded with fFold).
+bool FEqRgch(const char* s, const char* t, int n, bool fFold);
+// The rule for typed names: typed matches name when every character of typed equals name's (folded) and name
+// ends there too, or typed has at least 3 characters. So "Sun" and "SUN" match "Sunday"; "Su" matches only "Su".
+bool FMatchSz(std::string_view typed, std::string_view name);
+// True when a is a prefix of b, folded.
+bool FCompareSzSubI(std::string_view a, std::string_view b);
+// Entries of list are separated by ',' or ';'. Finds the first entry equal to word (case-sensitive); returns
+// the text after that entry's separator (the list's end for the last entry) and sets *index from 0, or returns
+// null and sets *index to -1.
+const char* SzInList(const char* word, const char* list, int* index);
+
+char ChUpper(char c);
+void UpperRgch(char* buf, int n);
+void ClearB(void* buf, int n);
+void CopyRgb(const void* src, void* dst, int n);
+// Copies min(n, size - 1) characters and ends dst with NUL.
+void CopyRgchToSz(const char* src, int n, char* dst, int size);
+
+// value with |n| decimals and the trailing zeros removed; n > 0 keeps one zero after a bare point ("3.0"),
+// n < 0 drops the bare point ("3").
+std::string FormatR(double value, int n);
+
+// The bare name of a file path: no directory and no extension (the last '.' after the last '/', unless it starts
+// the name). "dir/chart.old.kr" gives "chart.old".
+std::string SzProcessProgname(std::string_view path);

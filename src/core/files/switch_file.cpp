@@ -1,0 +1,76 @@
+#include "core/files/switch_file.h"
+
+#include <vector>
+
+#include "core/base/nesting.h"
+#include "core/driver/driver.h"
+#include "core/files/file_search.h"
+#include "core/model/consts.h"
+#include "core/model/runstate.h"
+#include "core/switches/dispatch.h"
+#include "core/text/messages.h"
+
+namespace {
+
+constexpr int chSwitchFile = '@';
+
+bool FSkipBetweenLines(int ch) {
+  return ch < ' ' || ch >= 128;
+}
+
+// Reads the next line: leading control and non-ASCII bytes are skipped, the line ends before a control byte
+// (a tab included) or after cchLineMax characters. False at the end of the file.
+bool FReadLine(FILE* file, std::string& line) {
+  line.clear();
+  int ch;
+  while ((ch = getc(file)) != EOF && FSkipBetweenLines(ch)) {
+  }
+  if (ch == EOF) return false;
+  line.push_back(static_cast<char>(ch));
+  while (static_cast<int>(line.size()) < cchLineMax && (ch = getc(file)) != EOF) {
+    if (ch < ' ') {
+      ungetc(ch, file);
+      break;
+    }
+    line.push_back(static_cast<char>(ch));
+  }
+  return true;
+}
+
+// Runs the lines of an opened switch file until one fails.
+int FRunLines(FILE* file) {
+  std::string line;
+  std::vector<char*> words(cArgMax + 1);
+  while (FReadLine(file, line)) {
+    int count = NParseCommandLine(line.data(), words.data());
+    if (FProcessSwitches(count, words.data()) == 0) return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int FProcessSwitchFile(const char* name, FILE* file) {
+  NestingGuard nesting;
+  if (!nesting.Ok()) {
+    PrintErrorF("Switch files and macros call each other too deeply at '%s'.", name);
+    return 0;
+  }
+  FILE* outer = is.fileSwitchSource;
+  bool fOpened = file == nullptr;
+  if (fOpened) file = FileOpen(name, fileText);
+  if (file == nullptr) return 0;
+  is.fileSwitchSource = file;
+  int result = 0;
+  int chFirst = getc(file);
+  if (chFirst != EOF) ungetc(chFirst, file);
+  if (chFirst != chSwitchFile) {
+    PrintWarningF("The command file '%s' is not in any valid format (character %d).", name,
+                  static_cast<int>(static_cast<signed char>(chFirst)));
+  } else {
+    result = FRunLines(file);
+  }
+  is.fileSwitchSource = outer;
+  if (fOpened) fclose(file);
+  return result;
+}

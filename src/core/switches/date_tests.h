@@ -1,0 +1,13 @@
+// The range tests that the chart-date switches share. Each prints the out-of-range message with the switch name
+// and parameter number when the value fails, and returns true then. Values that are not finite always fail.
+#pragma once
+
+inline constexpr int nYearLimit = 9999999;  // Years run from -nYearLimit to nYearLimit.
+
+bool FBadMonth(const char* szSwitch, int month, int nParam);
+bool FBadDay(const char* szSwitch, int day, int month, int year, int nParam);
+bool FBadYear(const char* szSwitch, int year, int nParam);
+// Times lie above -2 hours and below 24.
+bool FBadTime(const char* szSwitch, double time, int nParam);
+// A real value from lo to hi inclusive: zones, daylight offsets, longitudes, latitudes.
+bool FBadReal(const char* szSwitch, double value, double lo, double hi, int nParam);

@@ -1,0 +1,9 @@
+// Search and period switches: events within a day, month or years, the ephemeris table, transits, the transit
+// and in-day graphs, and rising and setting times, with the period they cover.
+#pragma once
+
+#include "core/switches/frame.h"
+
+// Handles the letters 'B', 'D', 'E', 'T', 'V', 'd', 't', and 'Z' when its first sub-letter is 'd'. Returns the
+// argument words consumed, or nSwitchFailed.
+int NProcessSwitchesSearch(const SwitchWord& sw);

@@ -1,0 +1,157 @@
+#include "core/text/messages.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/base/strings.h"
+#include "core/model/consts.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+#include "core/text/finalize_hook.h"
+#include "core/text/output.h"
+
+namespace {
+
+constexpr int iRainbowError = 1;   // kRainbowA entry of errors and warnings.
+constexpr int iRainbowNotice = 3;  // kRainbowA entry of notices and progress.
+constexpr int iMainBanner = 1;     // kMainA entry of the banner.
+constexpr char chSwitch = '-';
+constexpr int cDecimalValue = 6;  // Decimals of a real value in a range message, before the zeros go.
+constexpr const char* szResetEscape = "\x1b[0m";
+
+// One message on standard error in colour k. The colour escapes go to the text output, flushed first so that
+// they arrive in order on a terminal.
+void PrintMessage(int k, std::string_view text) {
+  AnsiColor(k);
+  FlushTextOutput();
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+  AnsiColor(kNormal);
+  FlushTextOutput();
+}
+
+std::string SzVFormat(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int cch = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string sz;
+  if (cch > 0) {
+    sz.resize(static_cast<size_t>(cch));
+    std::vsnprintf(sz.data(), sz.size() + 1, format, args);
+  }
+  return sz;
+}
+
+std::string SzParamOf(int nParam) {
+  return nParam > 0 ? SzPrintf("parameter #%d of ", nParam) : std::string();
+}
+
+[[noreturn]] void ExitProgram(int code) {
+  if (us.nAnsiColor) PrintSz(szResetEscape);
+  FlushTextOutput();
+  if (pfnFinalizeProgram) pfnFinalizeProgram(code != exitNormal);
+  std::fflush(nullptr);
+  std::exit(code < 0 ? -code : code);
+}
+
+}  // namespace
+
+void PrintError(std::string_view text) {
+  PrintMessage(kRainbowA[iRainbowError], SzPrintf("%s: ", szAppName) + std::string(text));
+  if (us.fPromptLoop || us.fLockExit) return;
+  ExitProgram(exitError);
+}
+
+void PrintWarning(std::string_view text) {
+  PrintMessage(kRainbowA[iRainbowError], text);
+}
+
+void PrintNotice(std::string_view text) {
+  PrintMessage(kRainbowA[iRainbowNotice], text);
+}
+
+void PrintProgress(std::string_view text) {
+  PrintMessage(kRainbowA[iRainbowNotice], text);
+}
+
+void PrintErrorF(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string sz = SzVFormat(format, args);
+  va_end(args);
+  PrintError(sz);
+}
+
+void PrintWarningF(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string sz = SzVFormat(format, args);
+  va_end(args);
+  PrintWarning(sz);
+}
+
+void PrintNoticeF(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string sz = SzVFormat(format, args);
+  va_end(args);
+  PrintNotice(sz);
+}
+
+bool FErrorArgc(const char* sw, int count, int need) {
+  if (count > need) return false;
+  PrintErrorF("Too few options to switch %c%s (%d given, %d required)", chSwitch, sw, count - 1, need);
+  return true;
+}
+
+bool FErrorValN(const char* sw, bool fBad, int value, int nParam) {
+  if (!fBad) return false;
+  PrintErrorF("Value %d passed to %sswitch %c%s out of range.\n", value, SzParamOf(nParam).c_str(), chSwitch, sw);
+  return true;
+}
+
+bool FErrorValR(const char* sw, bool fBad, double value, int nParam) {
+  if (!fBad) return false;
+  if (value == rLarge)
+    PrintErrorF("Bad value passed to %sswitch %c%s\n", SzParamOf(nParam).c_str(), chSwitch, sw);
+  else
+    PrintErrorF("Value %s passed to %sswitch %c%s out of range.\n", FormatR(value, -cDecimalValue).c_str(),
+                SzParamOf(nParam).c_str(), chSwitch, sw);
+  return true;
+}
+
+void ErrorArgv(const char* sw) {
+  PrintErrorF("The switch %c%s is not allowed now.\n", chSwitch, sw);
+}
+
+void ErrorSwitch(const char* text) {
+  PrintErrorF("Unknown switch '%s'", text);
+}
+
+void ErrorEphem(const char* file, long pos) {
+  if (is.fEphemerisErrorShown) return;
+  is.fEphemerisErrorShown = 1;
+  if (pos < 0)
+    PrintWarningF("Ephemeris file %s not found.\n", file);
+  else
+    PrintWarningF("Seek error in file %s at position %ld.\n", file, pos);
+}
+
+void Terminate(int code) {
+  if (us.fLockExit) return;
+  TerminateAlways(code);
+}
+
+void TerminateAlways(int code) {
+  if (code == exitQuit) {
+    us.nScrollRows = 0;  // The farewell never pauses.
+    is.fileTextOutput = fileTextScreen;
+    AnsiColor(kMainA[iMainBanner]);
+    PrintF("\n%s %s exited.\n", szAppName, szVersionCore);
+  }
+  ExitProgram(code);
+}

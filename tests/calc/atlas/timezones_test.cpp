@@ -1,0 +1,343 @@
+#include "calc/atlas/timezones.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "calc/atlas/datafiles.h"
+#include "core/model/runstate.h"
+
+namespace {
+
+constexpr int cSecHour = 3600;
+
+ChartInfo Chart(int month, int day, int year, double hours) {
+  ChartInfo ci;
+  ci.nMonth = month;
+  ci.nDay = day;
+  ci.nYear = year;
+  ci.rTime = hours;
+  ci.rDaylight = -99;
+  ci.rZone = -99;
+  return ci;
+}
+
+// Zone and daylight hours that the lookup finds for a local time in a zone.
+struct Found {
+  double rZone;
+  double rDaylight;
+};
+
+Found Lookup(const char* szZone, int month, int day, int year, double hours) {
+  ChartInfo ci = Chart(month, day, year, hours);
+  EXPECT_EQ(DisplayTimezoneChanges(IznFromName(szZone), 0, &ci), 1) << szZone;
+  return {ci.rZone, ci.rDaylight};
+}
+
+std::string ReadVersion(const std::string& path, const std::string& marker) {
+  std::ifstream in(path);
+  std::string line;
+  for (int i = 0; i < 5 && std::getline(in, line); i++) {
+    const size_t at = line.find(marker);
+    if (at != std::string::npos) return line.substr(at + marker.size());
+  }
+  return std::string();
+}
+
+// Offset east of Greenwich in seconds that the system's tz database gives for a moment.
+long SystemOffset(time_t t) {
+  struct tm tmLocal;
+  localtime_r(&t, &tmLocal);
+  return tmLocal.tm_gmtoff;
+}
+
+class ZoneFile : public ::testing::Test {
+ protected:
+  void SetUp() override { EnsureCommittedZones(); }
+};
+
+}  // namespace
+
+TEST(ZoneTime, AdjustTimeCarriesSecondsDaysMonthsAndYears) {
+  struct Case {
+    int month, day, year, seconds;
+    int wantMonth, wantDay, wantYear, wantSeconds;
+  };
+  const Case cases[] = {
+      {12, 31, 1999, 86400, 1, 1, 2000, 0},      // 24:00 on New Year's Eve.
+      {1, 1, 2000, -3600, 12, 31, 1999, 82800},  // A negative time on New Year's Day.
+      {3, 1, 2000, -1, 2, 29, 2000, 86399},      // Back into a leap day.
+      {3, 1, 1900, -1, 2, 28, 1900, 86399},      // 1900 is no leap year.
+      {2, 30, 2001, 7200, 3, 2, 2001, 7200},     // A day beyond the month.
+      {1, 0, 2001, 0, 12, 31, 2000, 0},          // Day 0.
+      {6, 15, 2001, 3 * 86400 + 5, 6, 18, 2001, 5},
+  };
+  for (const Case& c : cases) {
+    int m = c.month, d = c.day, y = c.year, s = c.seconds;
+    AdjustTime(&m, &d, &y, &s);
+    EXPECT_EQ(m, c.wantMonth);
+    EXPECT_EQ(d, c.wantDay);
+    EXPECT_EQ(y, c.wantYear);
+    EXPECT_EQ(s, c.wantSeconds);
+  }
+}
+
+// A small database: a rule of each day form and a rule with five changes in one year. Without a links
+// section every zone has its own history or none.
+const char* const szSmallDb =
+    "-YY1 2 9\n"
+    "Test 4\n"
+    "2000 max Mar Sun>=8 2:00 1:00\n"
+    "2000 max Nov Sun<=7 2:00 0\n"
+    "1990 1999 Apr lastSun 1:00u 1:00\n"
+    "1990 1999 Oct 25 1:00s 0\n"
+    "Many 5\n"
+    "2001 only Feb 1 0 1:00\n"
+    "2001 only Mar 1 0 0\n"
+    "2001 only Apr 1 0 1:00\n"
+    "2001 only May 1 0 0\n"
+    "2001 only Jun 1 0 1:00\n"
+    "-YY2 2 5\n"
+    "America/New_York 3\n"
+    "4:56:02 - 1883 Nov 18 12:03:58\n"
+    "5:00 - 1990\n"
+    "5:00 Test\n"
+    "Europe/Paris 2\n"
+    "-0:09:21 - 1911 Mar 11\n"
+    "-1:00 Many\n";
+
+TEST(ZoneRules, RuleDaysAndClocksResolveAsWritten) {
+  ASSERT_TRUE(FLoadSectionsFromText(szSmallDb));
+  ASSERT_EQ(is.nZoneRules, 2);
+  ASSERT_EQ(is.nZoneChangeLists, 2);
+  // Sun>=8 in March 2021 is the 14th; at 2:00 clocks spring forward.
+  Found f = Lookup("America/New_York", 3, 14, 2021, 1.5);
+  EXPECT_EQ(f.rZone, 5.0);
+  EXPECT_EQ(f.rDaylight, 0.0);
+  EXPECT_EQ(Lookup("America/New_York", 3, 14, 2021, 3.5).rDaylight, 1.0);
+  EXPECT_EQ(Lookup("America/New_York", 3, 13, 2021, 23.0).rDaylight, 0.0);
+  // Sun<=7 in November 2021 is the 7th.
+  EXPECT_EQ(Lookup("America/New_York", 11, 6, 2021, 12.0).rDaylight, 1.0);
+  EXPECT_EQ(Lookup("America/New_York", 11, 7, 2021, 3.0).rDaylight, 0.0);
+  // lastSun of April 1995 is the 30th; 1:00 UT in a zone 5 hours west is 20:00 the day before.
+  EXPECT_EQ(Lookup("America/New_York", 4, 29, 1995, 19.5).rDaylight, 0.0);
+  EXPECT_EQ(Lookup("America/New_York", 4, 29, 1995, 20.5).rDaylight, 1.0);
+  // October 25 at 1:00 standard time is 2:00 daylight time.
+  EXPECT_EQ(Lookup("America/New_York", 10, 25, 1995, 1.5).rDaylight, 1.0);
+  EXPECT_EQ(Lookup("America/New_York", 10, 25, 1995, 2.5).rDaylight, 0.0);
+  // Before the first change: local mean time.
+  f = Lookup("America/New_York", 11, 18, 1883, 11.0);
+  EXPECT_EQ(f.rZone, rZoneLMT);
+  EXPECT_EQ(f.rDaylight, 0.0);
+  EXPECT_EQ(Lookup("America/New_York", 11, 18, 1883, 12.5).rZone, 5.0);
+  // A chart of 2100 keeps the state after the last change of 2080; a zone without a history is refused.
+  EXPECT_EQ(Lookup("America/New_York", 7, 1, 2100, 12.0).rDaylight, 0.0);
+  EXPECT_EQ(Lookup("America/New_York", 7, 1, 2079, 12.0).rDaylight, 1.0);
+  EXPECT_DOUBLE_EQ(ZondefFromIzn(IznFromName("America/New_York")), 5.0);
+  ChartInfo ci = Chart(1, 1, 2000, 12.0);
+  EXPECT_EQ(DisplayTimezoneChanges(IznFromName("Europe/Vatican"), 0, &ci), 0);
+}
+
+TEST(ZoneRules, FourChangesAYearAreKeptAndAFifthWarns) {
+  ASSERT_TRUE(FLoadSectionsFromText(szSmallDb));
+  const double rgWant[] = {0.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0};  // January to July; June's change is dropped.
+  for (int month = 1; month <= 7; month++) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Lookup("Europe/Paris", month, 15, 2001, 12.0).rDaylight, rgWant[month - 1]) << month;
+    const std::string err = testing::internal::GetCapturedStderr();
+    const bool fWarned = err.find("Too many changes in rule Many within year 2001.") != std::string::npos;
+    EXPECT_TRUE(fWarned) << month << err;
+  }
+}
+
+TEST(ZoneRules, LoadFailuresAreRefusedAndLeaveNoZones) {
+  const ErrorsContinue errorsContinue;
+  struct Case {
+    const char* szWhat;
+    std::string text;
+  };
+  const std::string rules = "-YY1 1 1\nR 1\n2000 max Mar lastSun 2:00 1:00\n";
+  const Case cases[] = {
+      {"negative count", "-YY1 -1 0\n"},
+      {"file ends early", "-YY1 1 2\nR 2\n2000 max Mar lastSun 2:00 1:00\n"},
+      {"entries beyond the total", "-YY1 1 1\nR 2\n2000 max Mar 1 2 1\n2000 max Oct 1 2 0\n"},
+      {"rule name too long", "-YY1 1 1\nThirteenChars 1\n2000 max Mar 1 2 1\n"},
+      {"bad month", "-YY1 1 1\nR 1\n2000 max Foo 1 2 1\n"},
+      {"bad last weekday", "-YY1 1 1\nR 1\n2000 max Mar lastXyz 2 1\n"},
+      {"bad day operator", "-YY1 1 1\nR 1\n2000 max Mar Sun=>8 2 1\n"},
+      {"unknown zone", rules + "-YY2 1 1\nEurope/Atlantis 1\n0 R\n"},
+      {"unknown rule", rules + "-YY2 1 1\nEurope/Paris 1\n0 Q\n"},
+      {"unused rule", rules + "-YY2 1 1\nEurope/Paris 1\n0 -\n"},
+      {"histories end early", rules + "-YY2 1 3\nEurope/Paris 3\n0 R\n"},
+      {"link to a link", rules + "-YY2 1 1\nEurope/Paris 1\n0 R\n-YY3 2\nEurope/Rome Europe/Paris\n"
+                                 "Europe/Vatican Europe/Rome\n"},
+      {"link over a history", rules + "-YY2 1 1\nEurope/Paris 1\n0 R\n-YY3 1\nEurope/Paris Europe/Paris\n"},
+      {"zone without history", rules + "-YY2 1 1\nEurope/Paris 1\n0 R\n-YY3 0\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(FLoadSectionsFromText(c.text)) << c.szWhat;
+    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty()) << c.szWhat;
+    ChartInfo ci = Chart(1, 1, 2000, 12.0);
+    EXPECT_EQ(DisplayTimezoneChanges(IznFromName("Europe/Paris"), 0, &ci), 0) << c.szWhat;
+    EXPECT_EQ(ci.rZone, -99) << c.szWhat;
+  }
+}
+
+TEST(ZoneRules, AListOfOneEntryGivesItsOffset) {
+  ASSERT_TRUE(FLoadSectionsFromText("-YY1 0 0\n-YY2 1 1\nAsia/Tokyo 1\n-9:00 -\n"));
+  ChartInfo ci = Chart(1, 1, 2000, 12.0);
+  ASSERT_EQ(DisplayTimezoneChanges(IznFromName("Asia/Tokyo"), 0, &ci), 1);
+  EXPECT_EQ(ci.rZone, -9.0);
+  EXPECT_EQ(ci.rDaylight, 0.0);
+}
+
+TEST_F(ZoneFile, DaylightTimeInForceWhenAPeriodBeginsIsKept) {
+  // Paris kept German summer time through the winter of 1941; Phoenix took up war time again in April 1944;
+  // Kiev and Istanbul changed periods while daylight time was on; Britain kept standard time an hour east
+  // from 1968 to 1971.
+  struct Case {
+    const char* szZone;
+    int month, day, year;
+    double rZone, rDaylight;
+  };
+  const Case cases[] = {
+      {"Europe/Paris", 7, 15, 1941, -1.0, 1.0},      {"Europe/Paris", 1, 15, 1942, -1.0, 1.0},
+      {"America/Phoenix", 2, 15, 1944, 7.0, 0.0},    {"America/Phoenix", 5, 15, 1944, 7.0, 1.0},
+      {"Europe/Kiev", 2, 15, 1996, -2.0, 0.0},       {"Europe/Kiev", 7, 15, 1996, -2.0, 1.0},
+      {"Europe/Istanbul", 3, 27, 2011, -2.0, 0.0},   {"Europe/Istanbul", 7, 15, 2011, -2.0, 1.0},
+      {"America/Los_Angeles", 7, 4, 1990, 8.0, 1.0}, {"Europe/London", 1, 15, 1970, -1.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    const Found f = Lookup(c.szZone, c.month, c.day, c.year, 12.0);
+    EXPECT_EQ(f.rZone, c.rZone) << c.szZone << " " << c.year;
+    EXPECT_EQ(f.rDaylight, c.rDaylight) << c.szZone << " " << c.year;
+  }
+}
+
+TEST_F(ZoneFile, AmbiguousAndSkippedHoursWarn) {
+  testing::internal::CaptureStderr();
+  Found f = Lookup("America/Los_Angeles", 3, 14, 2021, 2.5);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("'spring forward' by +1 hour"), std::string::npos) << err;
+  EXPECT_EQ(f.rDaylight, 1.0);
+  testing::internal::CaptureStderr();
+  f = Lookup("America/Los_Angeles", 11, 7, 2021, 1.5);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("'fall back' by -1 hour"), std::string::npos) << err;
+  EXPECT_EQ(f.rDaylight, 1.0);
+  // The southern hemisphere changes late in the year.
+  testing::internal::CaptureStderr();
+  f = Lookup("Australia/Sydney", 10, 3, 2021, 2.5);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("spring forward"), std::string::npos) << err;
+  testing::internal::CaptureStderr();
+  Lookup("America/Los_Angeles", 7, 4, 2021, 2.5);
+  EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());
+}
+
+TEST_F(ZoneFile, EarlyOddOffsetsAreLocalMeanTime) {
+  // Amsterdam kept Amsterdam time (+0:19:32, then +0:20) until 1940.
+  EXPECT_EQ(Lookup("Europe/Amsterdam", 7, 15, 1930, 12.0).rZone, rZoneLMT);
+  EXPECT_EQ(Lookup("Europe/Amsterdam", 7, 15, 1950, 12.0).rZone, -1.0);
+  EXPECT_EQ(Lookup("Europe/Berlin", 3, 14, 1879, 11.5).rZone, rZoneLMT);
+}
+
+// Every zone, the 15th of every month at noon from 1900 to 2036, against the system's tz database.
+TEST_F(ZoneFile, OffsetsAgreeWithTheSystemTzDatabase) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Paris")) GTEST_SKIP() << "no system tz database";
+  const std::string ours = ReadVersion(DataPath("timezone.kr"), "; tzdata version ");
+  const std::string theirs = ReadVersion("/usr/share/zoneinfo/tzdata.zi", "# version ");
+  ASSERT_FALSE(ours.empty());
+  const bool fSameVersion = ours == theirs;
+  // A different tzdata may carry later corrections: then compare only the years the committed data knew and
+  // allow a few differences.
+  const int nYearLast = fSameVersion ? 2036 : std::atoi(ours.c_str()) - 1;
+  const char* szOldTz = getenv("TZ");
+  const std::string oldTz = szOldTz != nullptr ? szOldTz : "";
+  long cCompared = 0, cDiffer = 0;
+  std::string firstDiffs;
+  for (int izn = 0; izn < cZone; izn++) {
+    if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + rgszzn[izn])) continue;
+    setenv("TZ", rgszzn[izn], 1);
+    tzset();
+    for (int year = 1900; year <= nYearLast; year++) {
+      for (int month = 1; month <= 12; month++) {
+        ChartInfo ci = Chart(month, 15, year, 12.0);
+        ASSERT_EQ(DisplayTimezoneChanges(izn, 0, &ci), 1);
+        if (ci.rZone == rZoneLMT) continue;
+        const long nOurs = -std::lround((ci.rZone - ci.rDaylight) * cSecHour);
+        struct tm tmUt = {};
+        tmUt.tm_year = year - 1900;
+        tmUt.tm_mon = month - 1;
+        tmUt.tm_mday = 15;
+        tmUt.tm_hour = 12;
+        const time_t t = timegm(&tmUt) - nOurs;
+        const long nSystem = SystemOffset(t);
+        constexpr time_t cSecNear = 2 * 86400;  // Away from the days around a change.
+        if (SystemOffset(t - cSecNear) != nSystem || SystemOffset(t + cSecNear) != nSystem) continue;
+        cCompared++;
+        if (nSystem == nOurs) continue;
+        if (cDiffer++ < 10)
+          firstDiffs += std::string(rgszzn[izn]) + " " + std::to_string(year) + "-" + std::to_string(month) +
+                        ": ours " + std::to_string(nOurs) + ", system " + std::to_string(nSystem) + "\n";
+      }
+    }
+  }
+  if (szOldTz != nullptr)
+    setenv("TZ", oldTz.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+  RecordProperty("compared", std::to_string(cCompared));
+  RecordProperty("differ", std::to_string(cDiffer));
+  EXPECT_GT(cCompared, 400L * 12 * 100);
+  if (fSameVersion)
+    EXPECT_EQ(cDiffer, 0) << firstDiffs;
+  else
+    EXPECT_LE(cDiffer * 100, cCompared) << firstDiffs;
+}
+
+TEST_F(ZoneFile, TheListingShowsTheZoneAndRuleChanges) {
+  const ChartInfo mainBefore = ciMain;
+  ciMain.nYear = 1990;
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(DisplayTimezoneChanges(IznFromName("America/Los_Angeles"), 0, nullptr), 1);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("Time changes within zone: America/Los_Angeles\n", 0), 0u) << out;
+  EXPECT_NE(out.find("\n  1: Sun 11/18/1883 12:00pm: Define clock to be: ST & Zone 8W\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n  2: Sun  3/31/1918  2:00am: Change clock +1 to: DT\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" 10/28/1990  2:00am: Change clock -1 to: ST\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" 11/ 2/2025  2:00am: Change clock -1 to: ST\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("/2026 "), std::string::npos) << "rules unrolled past 2025 for a chart of 1990";
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(DisplayTimezoneChanges(IznFromName("Europe/Vatican"), 0, nullptr), 1);
+  out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("Time changes within zone: Europe/Vatican (same as Europe/Rome)\n", 0), 0u) << out;
+  // A history that starts with odd offsets defines its clock at the first whole one, here with the German
+  // summer time already in force.
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(DisplayTimezoneChanges(IznFromName("Europe/Amsterdam"), 0, nullptr), 1);
+  out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("  1: Thu  5/16/1940 12:00am: Define clock to be: DT & Zone 1E\n"), std::string::npos) << out;
+  ciMain = mainBefore;
+}
+
+TEST_F(ZoneFile, EveryZoneHasAHistoryAndAPresentOffset) {
+  for (int izn = 0; izn < cZone; izn++) {
+    ChartInfo ci = Chart(1, 15, 2020, 12.0);
+    ASSERT_EQ(DisplayTimezoneChanges(izn, 0, &ci), 1) << rgszzn[izn];
+    EXPECT_NE(ci.rZone, rZoneLMT) << rgszzn[izn];
+    EXPECT_LE(std::fabs(ZondefFromIzn(izn)), 14.0) << rgszzn[izn];
+  }
+  EXPECT_DOUBLE_EQ(ZondefFromIzn(IznFromName("Asia/Kolkata")), -5.5);
+  EXPECT_DOUBLE_EQ(ZondefFromIzn(IznFromName("America/New_York")), 5.0);
+  EXPECT_DOUBLE_EQ(ZondefFromIzn(IznFromName("Europe/Kiev")), -2.0);
+  EXPECT_EQ(ZondefFromIzn(-1), 0.0);
+  EXPECT_EQ(ZondefFromIzn(cZone), 0.0);
+}

@@ -1,0 +1,83 @@
+// Switch errors on the process's command line: the message on standard error and exit code 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/run_program.h"
+
+namespace {
+
+struct ErrorCase {
+  std::vector<std::string> args;
+  const char* szMessage;
+};
+
+const ErrorCase rgErrorCase[] = {
+    {{"-q", "2", "30", "2020", "12:00"}, "Kelvoran: Value 30 passed to parameter #2 of switch -q out of range.\n"},
+    {{"-W"}, "Kelvoran: Unknown switch '-W'\n"},
+    {{"5"}, "Kelvoran: Unknown switch '5'\n"},
+    {{"-zl", "abc", "0"}, "Kelvoran: Bad value passed to parameter #1 of switch -zl\n"},
+    {{"-YQ"}, "Kelvoran: Too few options to switch -YQ (0 given, 1 required)\n"},
+    {{"-qd", "1", "1"}, "Kelvoran: Too few options to switch -q (2 given, 3 required)\n"},
+    {{"-qj", "1e300"}, "switch -q out of range."},
+    {{"-qj", "2451545", "-T", "2", "30", "2020"},
+     "Kelvoran: Value 30 passed to parameter #2 of switch -T out of range."},
+    {{"-qj", "2451545", "-dY", "0"}, "Kelvoran: Value 0 passed to parameter #1 of switch -dY out of range."},
+    {{"-qj", "2451545", "-w", "12"}, "Kelvoran: Value 12 passed to switch -w out of range."},
+    {{"-qj", "2451545", "-ge", "100"}, "Kelvoran: Value 100 passed to parameter #1 of switch -geometry out of range."},
+    {{"-qj", "2451545", "-zv", "abc"}, "Kelvoran: Bad value passed to switch -zv"},
+    {{"-rc0", "c.kr", "c.kr", "1", "-1"}, "Kelvoran: Value -1 passed to parameter #4 of switch -r out of range."},
+};
+
+TEST(SwitchErrors, MessageAndExitCode) {
+  for (const ErrorCase& test : rgErrorCase) {
+    ProgramRun run = RunProgram(test.args);
+    EXPECT_EQ(run.code, 1) << test.args[0];
+    EXPECT_NE(run.err.find(test.szMessage), std::string::npos) << test.args[0] << ": " << run.err;
+  }
+}
+
+TEST(SwitchErrors, LockedFileOutputWritesNothing) {
+  ProgramRun run = RunProgram({"-0o", "-qj", "2451545", "-o", "x.kr"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("Kelvoran: The switch -o is not allowed now."), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(run.dir / "x.kr"));
+}
+
+TEST(SwitchErrors, LockedFileInputRefusesEveryLoad) {
+  ScratchDir dir;
+  dir.Write("c.kr", "@KI730\n-qd 1 1 2000\n");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"-0i", "-i", "c.kr"}, {"-0i", "-r", "c.kr", "c.kr"}, {"-0i", "-y", "c.kr"}}) {
+    ProgramRun run = RunProgramIn(dir, args);
+    EXPECT_EQ(run.code, 1) << args[1];
+    EXPECT_NE(run.err.find("Kelvoran: The switch -i is not allowed now."), std::string::npos) << run.err;
+  }
+}
+
+TEST(SwitchErrors, BadChartFileFailsTheRun) {
+  ScratchDir dir;
+  dir.Write("j", "x\n");
+  ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "j"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("The chart info file is not in any valid format (character 120)."), std::string::npos)
+      << run.err;
+}
+
+TEST(SwitchPrompt, PromptPassesEndWithTheQuitWord) {
+  ProgramRun run = RunProgram({"-YQ", "0", "-Q0"}, "-qd 7 4 1990 -g\n.\n");
+  EXPECT_EQ(run.code, 2);
+  size_t iFirst = run.out.find("Input command line > ");
+  ASSERT_NE(iFirst, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Input command line > ", iFirst + 1), std::string::npos);
+  EXPECT_NE(run.out.find("Kelvoran 7.30 exited."), std::string::npos);
+}
+
+TEST(SwitchPrompt, EndOfInputEndsEvenWithExitingLocked) {
+  ProgramRun run = RunProgram({"-0q"}, "");
+  EXPECT_EQ(run.code, 2);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "core/files/file_search.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/run_program.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+
+namespace {
+
+// Runs FileOpen from inside a scratch folder, with the search settings put back afterwards.
+class FileSearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = us.rgszSearchDir;
+    savedPath = is.szProgramPath;
+    oldDir = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    is.szProgramPath = "kelvoran";
+  }
+  void TearDown() override {
+    std::filesystem::current_path(oldDir);
+    us.rgszSearchDir = saved;
+    is.szProgramPath = savedPath;
+  }
+  std::string FirstLineOf(const char* name, int mode) {
+    FILE* file = FileOpen(name, mode);
+    if (file == nullptr) return "<none>";
+    char buf[256] = "";
+    if (fgets(buf, sizeof buf, file) == nullptr) buf[0] = '\0';
+    fclose(file);
+    return buf;
+  }
+  ScratchDir dir;
+  std::array<std::string, 10> saved;
+  std::string savedPath;
+  std::filesystem::path oldDir;
+};
+
+}  // namespace
+
+TEST_F(FileSearch, TextModesTryTheExtensionInASecondPass) {
+  dir.Write("atlas.kr", "with extension\n");
+  EXPECT_EQ(FirstLineOf("atlas", fileText), "with extension\n");
+  EXPECT_EQ(FirstLineOf("atlas", fileBytes), "<none>");  // Byte files take one pass only.
+}
+
+TEST_F(FileSearch, WorkingFolderComesBeforeSearchFoldersAndAFolderHidesNothing) {
+  std::filesystem::create_directory(dir.path / "inner");
+  dir.Write("inner/chart", "from -Yi\n");
+  us.rgszSearchDir[0] = (dir.path / "inner").string();
+  EXPECT_EQ(FirstLineOf("chart", fileText), "from -Yi\n");
+  dir.Write("chart", "from here\n");
+  EXPECT_EQ(FirstLineOf("chart", fileText), "from here\n");
+  // A folder named like the file is no file: the search goes on to the name with the extension.
+  std::filesystem::create_directory(dir.path / "n");
+  dir.Write("n.kr", "the file\n");
+  EXPECT_EQ(FirstLineOf("n", fileText), "the file\n");
+}
+
+TEST(SwitchFile, LinesOfAnyEndingRunAndALongLineIsSplit) {
+  ScratchDir dir;
+  // A line of 1019 characters ends there: the switch after it runs as a line of its own.
+  std::string place(1013, 'A');
+  // CRLF, a blank and an indented line, a tab between switches, and a last line without its end.
+  dir.Write("s.kr", "@K\r\n\r\n   -YQ 0\r\n-zi P " + place + "-qj 2451545\n_v\t=v");
+  ProgramRun run = RunProgramIn(dir, {"-i", "s.kr"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find(" " + place + " "), std::string::npos) << run.out.substr(0, 1300);
+  EXPECT_NE(run.out.find("Sun : 10Cap22"), std::string::npos) << run.out;
+}
+
+TEST(SwitchFile, AFileThatDoesNotStartWithTheSignatureIsRefused) {
+  ScratchDir dir;
+  dir.Write("bad.kr", ";comment\n-v\n");
+  ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "bad.kr"});
+  EXPECT_NE(run.err.find("not in any valid format (character 59)"), std::string::npos) << run.err;
+  EXPECT_EQ(run.code, 1);
+}
+
+TEST(SwitchFile, AFileThatReadsItselfEndsWithAnError) {
+  ScratchDir dir;
+  dir.Write("loop.kr", "@K\n-i loop.kr\n");
+  ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "loop.kr"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("too deeply"), std::string::npos) << run.err;
+}
