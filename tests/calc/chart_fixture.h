@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/angles.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"

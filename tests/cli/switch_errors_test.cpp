@@ -75,6 +75,16 @@ TEST(SwitchPrompt, PromptPassesEndWithTheQuitWord) {
   EXPECT_NE(run.out.find("Kelvoran 7.30 exited."), std::string::npos);
 }
 
+TEST(ChartPrompt, AsksEveryFieldWhenNoChartIsGiven) {
+  ProgramRun run = RunProgram({"-YQ", "0"}, "13\nSep\n1\n2000\n6:30pm\nZzzz\ny\nET\n122W20\n47N36\nBob\n");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.err.find("Value 13 out of range from 1 to 12."), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Couldn't find anything in atlas matching location."), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("Kelvoran 7.30 chart for Bob\nFri Sep  1, 2000  6:30pm (DT Zone 5W) Zzzz 122:20W 47:36N\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(SwitchPrompt, EndOfInputEndsEvenWithExitingLocked) {
   ProgramRun run = RunProgram({"-0q"}, "");
   EXPECT_EQ(run.code, 2);

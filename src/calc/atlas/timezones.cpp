@@ -37,8 +37,11 @@ int NLastUnrolledYear(int nYear) {
   return nUnrollEnd;
 }
 
-int Mod7(int n) {
-  return ((n % 7) + 7) % 7;
+constexpr int cDayWeek = 7;
+
+// Days from one weekday on to another, 0..6.
+int DaysOfWeekApart(int n) {
+  return ((n % cDayWeek) + cDayWeek) % cDayWeek;
 }
 
 // Day of the month on which a rule entry falls in a year.
@@ -46,10 +49,10 @@ int DayOfRule(const ZoneRuleEntry& e, int year) {
   switch (e.nDayKind) {
     case dkLastWeekday: {
       const int last = DayInMonth(e.nMonth, year);
-      return last - Mod7(DayOfWeek(e.nMonth, last, year) - e.nWeekday);
+      return last - DaysOfWeekApart(DayOfWeek(e.nMonth, last, year) - e.nWeekday);
     }
-    case dkWeekdayOnOrAfter: return e.nDay + Mod7(e.nWeekday - DayOfWeek(e.nMonth, e.nDay, year));
-    case dkWeekdayOnOrBefore: return e.nDay - Mod7(DayOfWeek(e.nMonth, e.nDay, year) - e.nWeekday);
+    case dkWeekdayOnOrAfter: return e.nDay + DaysOfWeekApart(e.nWeekday - DayOfWeek(e.nMonth, e.nDay, year));
+    case dkWeekdayOnOrBefore: return e.nDay - DaysOfWeekApart(DayOfWeek(e.nMonth, e.nDay, year) - e.nWeekday);
     default: return e.nDay;
   }
 }

@@ -19,6 +19,7 @@ constexpr double rDegHour = 15.0;
 constexpr int64_t nMonthBase = 57597;  // 12 * 4800 - 3.
 constexpr int64_t nJulianBase = 32083;
 constexpr int64_t nGregorianFix = 38;
+constexpr double rDayNumberLimit = 1e15;  // Beyond this a day number does not fit the arithmetic.
 
 // Obliquity of the ecliptic and the sidereal difference, after Newcomb.
 constexpr double rObliquity0 = 23.452294;
@@ -104,7 +105,7 @@ int64_t FormulaMdyToJulian(int month, int day, int year) {
 }
 
 void FormulaJulianToMdy(double jd, int* month, int* day, int* year) {
-  if (!std::isfinite(jd)) return;
+  if (!std::isfinite(jd) || std::fabs(jd) > rDayNumberLimit) return;
   int64_t l = static_cast<int64_t>(std::floor(jd + 0.5));
   int64_t first = GregorianCalendarDay(ciGreg.nMonth, ciGreg.nDay, ciGreg.nYear);
   if (l >= first)

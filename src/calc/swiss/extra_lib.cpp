@@ -2,8 +2,10 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "calc/subdivisions.h"
@@ -197,7 +199,7 @@ int SwissComputeStar(double T, ExtraStar* star) {
 int SwissComputeAsteroid(double T, ExtraStar* star, int backwards) {
   if (us.fSiderealZodiac) SwissSetSiderealMode(SwissSiderealModeWanted());
   if (star == nullptr) {
-    iast = backwards ? gs.nAsteroidHigh : gs.nAsteroidLow;
+    iast = backwards ? gs.nAsteroidHigh : std::max(1, gs.nAsteroidLow);  // Numbering starts at 1.
     return 1;
   }
   const int step = backwards ? -1 : 1;

@@ -34,15 +34,6 @@ inline constexpr int nOldYearLimit = 10000000;
 inline constexpr double rHalfCircle = 180.0;
 inline constexpr double rCircle = 360.0;
 
-// Sends text output to standard output while prompting, and back afterwards on every way out.
-struct ScreenOutput {
-  FILE* fileSaved;
-  ScreenOutput() : fileSaved(is.fileTextOutput) { is.fileTextOutput = stdout; }
-  ~ScreenOutput() { is.fileTextOutput = fileSaved; }
-  ScreenOutput(const ScreenOutput&) = delete;
-  ScreenOutput& operator=(const ScreenOutput&) = delete;
-};
-
 // The chart record behind a name of the form "__1".."__6", "__t", "__g", or "set"; null for other names.
 ChartInfo* PciOfName(const char* name) {
   if (std::strcmp(name, szChartLast) == 0) return &ciSave;
@@ -87,14 +78,13 @@ void PrintPromptBanner() {
 // The place asked at the prompt, looked up in the atlas for guidance; the typed text stays the place.
 void AskPlace() {
   std::string szCity = InputString("Enter name of city or location");
-  ciCore.szPlace = szCity;
   int iRow = -1;
-  if (!DisplayAtlasLookup(szCity.c_str(), 0, &iRow) || iRow < 0 || static_cast<size_t>(iRow) >= rgAtlas.size()) {
-    ciCore.szPlace = szCity;
+  bool fFound = DisplayAtlasLookup(szCity.c_str(), 0, &iRow) && iRow >= 0 && static_cast<size_t>(iRow) < rgAtlas.size();
+  ciCore.szPlace = szCity;
+  if (!fFound) {
     PrintWarning("Couldn't find anything in atlas matching location.");
     return;
   }
-  ciCore.szPlace = szCity;
   if (!DisplayTimezoneChanges(rgAtlas[static_cast<size_t>(iRow)].iZone, 0, &ciCore)) {
     PrintWarning("Couldn't get time zone data!");
     return;

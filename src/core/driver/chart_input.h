@@ -2,6 +2,10 @@
 // formats, or asked field by field at the terminal; and the prompts that ask for a value until it lies in range.
 #pragma once
 
+#include <cstdio>
+
+#include "core/model/runstate.h"
+
 // The names FInputData knows besides file names.
 inline constexpr const char* szChartNone = "nul";  // Loads nothing, but counts as chart data given.
 inline constexpr const char* szChartNow = "now";   // The current moment at the default place.
@@ -15,3 +19,13 @@ int FInputData(const char* name);
 // Ask with prompt until the value of the kind (NParseSz or RParseSz) lies from lo to hi; every miss warns.
 int NInputRange(const char* prompt, int lo, int hi, int kind);
 double RInputRange(const char* prompt, double lo, double hi, int kind);
+
+// Sends text output to standard output while it lives: prompts always show on the terminal, also while the text
+// output is a file.
+struct ScreenOutput {
+  FILE* fileSaved;
+  ScreenOutput() : fileSaved(is.fileTextOutput) { is.fileTextOutput = stdout; }
+  ~ScreenOutput() { is.fileTextOutput = fileSaved; }
+  ScreenOutput(const ScreenOutput&) = delete;
+  ScreenOutput& operator=(const ScreenOutput&) = delete;
+};

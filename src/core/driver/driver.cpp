@@ -8,12 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "calc/aspects.h"
 #include "calc/calendar.h"
 #include "calc/cast.h"
+#include "calc/star_bright.h"
 #include "core/base/nesting.h"
 #include "core/driver/chart_input.h"
 #include "core/driver/prompt_switches.h"
 #include "core/expression/eval.h"
+#include "core/expression/hooks.h"
+#include "core/files/chart_files.h"
 #include "core/files/switch_file.h"
 #include "core/model/objects.h"
 #include "core/model/records.h"
@@ -21,6 +25,7 @@
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/switches/dispatch.h"
+#include "core/text/alloc.h"
 #include "core/text/finalize_hook.h"
 #include "core/text/messages.h"
 #include "core/text/output.h"
@@ -89,10 +94,6 @@ void ApplyDayOffset() {
     JulianToMdy(is.rJulianDay, &ciCore.nMonth, &ciCore.nDay, &ciCore.nYear);
   }
   us.nDayOffset = 0;
-}
-
-void RunHook(const std::string& hook) {
-  if (!us.fExprHooksOff && !hook.empty()) NParseExpression(hook.c_str());
 }
 
 // In text mode -Xr swaps the light and dark colours of the main table while the chart is printed.
@@ -276,12 +277,17 @@ void InitColors() {
       kObjA[obj] = code;
     }
   }
+  // Stars coloured by brightness need their magnitudes, which cost a catalogue look-up each: only when shown.
   int codeStar = kObjU[objStarsEntry];
+  bool fByMagnitude = codeStar >= cColor && us.nStarMode != 0;
+  if (fByMagnitude) EnsureStarBright();
   for (int obj = objFirstStar; obj <= objLastStar; obj++) {
     if (codeStar < cColor)
       kObjA[obj] = codeStar;
-    else
+    else if (fByMagnitude)
       kObjA[obj] = rStarBright[obj - objFirstStar + 1] < 1.0 ? kRainbowA[2] : kMainA[4];
+    else
+      kObjA[obj] = kMainA[4];
   }
 }
 
@@ -318,11 +324,13 @@ void Action() {
     if (iRun + 1 < cRun && !us.fGraphicsOut) PrintSz(szPairBreak);
   }
   if (fHtml) EndHtml();
-  (void)fComplete;
+  if (fComplete && us.fSaveChartFile) FOutputData();
   CloseTextOutput(fToFile);
 }
 
 void FinalizeProgram(int quiet) {
+  DeallocateP(grid);
+  grid = nullptr;
   if (!quiet && is.nAllocLive != 0)
     PrintWarningF("Number of memory allocations not freed before exiting: %d", is.nAllocLive);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/driver/chart_input.h"
 #include "core/driver/driver.h"
 #include "core/model/consts.h"
 #include "core/model/runstate.h"
@@ -10,15 +11,6 @@
 #include "core/text/output.h"
 
 namespace {
-
-// Sends text output to standard output for the banner, and back afterwards.
-struct ScreenOutput {
-  FILE* fileSaved;
-  ScreenOutput() : fileSaved(is.fileTextOutput) { is.fileTextOutput = stdout; }
-  ~ScreenOutput() { is.fileTextOutput = fileSaved; }
-  ScreenOutput(const ScreenOutput&) = delete;
-  ScreenOutput& operator=(const ScreenOutput&) = delete;
-};
 
 void PrintSwitchBanner() {
   AnsiColor(kMainA[1]);

@@ -21,7 +21,6 @@ namespace {
 constexpr double rVersion = 7.3;  // The version text "7.30" read as a number.
 constexpr double rSecondsDay = 86400.0;
 constexpr double rSignDeg = 30.0;
-constexpr int cPlusZone = 36;
 constexpr int cCuspSlot = 4;  // Cusp1..Cusp4 read charts 1 to 4.
 
 // Chart records beyond the six slots.
@@ -183,10 +182,8 @@ void FnHouseInf(ExpCall& c) {
 }
 void FnPlusZone(ExpCall& c) {
   int i = c.N(1);
-  if (i < 1 || i > cPlusZone) return;
-#ifdef KELVORAN_HAVE_PLUSZONE
+  if (i < 1 || i > cSector) return;
   c.SetN(pluszone[i]);
-#endif
 }
 
 void FnLonSign(ExpCall& c) {

@@ -3,12 +3,8 @@
 
 #include "core/expression/functions.h"
 #include "core/model/settings.h"
+#include "core/text/output.h"
 #include "graphics/records.h"
-
-#if __has_include("graphics/palette.h")
-#include "graphics/palette.h"
-#define KELVORAN_HAVE_PALETTE 1
-#endif
 
 namespace {
 
@@ -37,13 +33,17 @@ void FnMonochrome(ExpCall& c) {
   c.SetB(gs.fColorGraphics == 0);
 }
 
+// The default palette, 0x00BBGGRR, for entries the live palette has not changed.
+constexpr std::array<int, cColor> rgkvPaletteDefault = {0x000000, 0x00007f, 0x007f00, 0x007f7f, 0x7f0000, 0x7f007f,
+                                                        0x7f7f00, 0xbfbfbf, 0x7f7f7f, 0x0000ff, 0x00ff00, 0x00ffff,
+                                                        0xff0000, 0xff00ff, 0xffff00, 0xffffff};
+
 // The colour value (0x00BBGGRR) of palette entry x of the live palette.
 void FnPaletteEntry(ExpCall& c) {
   int k = c.N(1);
   if (k < 0 || k >= cColor) return;
-#ifdef KELVORAN_HAVE_PALETTE
-  c.SetN(static_cast<int>(rgbbmp[k]));
-#endif
+  int kv = pfnLivePaletteColor != nullptr ? pfnLivePaletteColor(k) : -1;
+  c.SetN(kv >= 0 ? kv : rgkvPaletteDefault[k]);
 }
 
 constexpr std::array rgfunSettings = {

@@ -80,16 +80,15 @@ void WriteAaf(FILE* file) {
   std::string szTime;
   {
     SettingOverride<int> hours24(us.fTime24h, 1);
-    SettingOverride<int> seconds(is.fShowSeconds, FHasSeconds(ci.rTime) ? 1 : 0);
-    szTime = SzTrimLeft(SzTim(ci.rTime));
+    szTime = SzTrimLeft(SzWithSeconds(FHasSeconds(ci.rTime), [&] { return SzTim(ci.rTime); }));
   }
   std::fprintf(file, "#A93:%s,%s,%s,%d.%d.%d,%s,%s", szEmptyField, SzNameField(ci.szName).c_str(), szEmptyField,
                ci.nDay, ci.nMonth, ci.nYear, szTime.c_str(), SzPlaceFields(ci.szPlace).c_str());
   std::string szPosition;
   {
     SettingOverride<int> form(us.nCharMode, cmodeAaf);
-    SettingOverride<int> seconds(is.fShowSeconds, FHasSeconds(ci.rLongitude) || FHasSeconds(ci.rLatitude) ? 1 : 0);
-    szPosition = SzLocation(ci.rLongitude, ci.rLatitude);
+    szPosition = SzWithSeconds(FHasSeconds(ci.rLongitude) || FHasSeconds(ci.rLatitude),
+                               [&] { return SzLocation(ci.rLongitude, ci.rLatitude); });
   }
   const std::string szZone = ci.rZone == rZoneLMT ? std::string(szEmptyField) : SzZone(ci.rZone);
   const double rJulian = is.rCenturies * rDaysCentury + rJD1900;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/runstate.h"
+
 // Writes the chart shown to is.szDataOutputFile in the form the -o family chose; 1 on success, 0 when file
 // output is locked, the chart has no date, or the file cannot be written.
 int FOutputData();
@@ -39,6 +41,14 @@ std::string SzFileText(std::string_view text, size_t cchMax = cchFileWordMax);
 // Closes a file that was written, and reports "File <name> could not be written completely." when a write or
 // the close failed. True when everything reached the file.
 bool FCloseWrittenFile(FILE* file, const std::string& name);
+
+// What format gives with the formatters writing seconds or not. Chart files write seconds only where a value has
+// them, so that whole-minute charts give the same files as ever.
+template <typename Format>
+std::string SzWithSeconds(bool fSeconds, Format format) {
+  SettingOverride<int> seconds(is.fShowSeconds, fSeconds ? 1 : 0);
+  return format();
+}
 
 // True when a time or angle in hours or degrees holds a part smaller than a minute (to the nearest second).
 bool FHasSeconds(double value);

@@ -55,21 +55,13 @@ void WriteChartInfo(FILE* file) {
   SettingOverride<int> ascii(us.nCharMode, cmodeAscii);
   const ChartInfo& ci = ciMain;
   std::fprintf(file, "@KI%s  ; %s chart info.\n", szVersionFile, szAppName);
-  std::string szTime, szZone, szPlace;
-  {
-    SettingOverride<int> seconds(is.fShowSeconds, FHasSeconds(ci.rTime) ? 1 : 0);
-    szTime = SzTim(ci.rTime);
-  }
-  {
-    SettingOverride<int> seconds(is.fShowSeconds, FHasSeconds(ci.rZone) ? 1 : 0);
-    szZone = SzZone(ci.rZone);
-  }
-  {
-    SettingOverride<int> seconds(is.fShowSeconds, FHasSeconds(ci.rLongitude) || FHasSeconds(ci.rLatitude) ? 1 : 0);
-    szPlace = SzLocation(ci.rLongitude, ci.rLatitude);
-  }
+  const std::string szTime = SzWithSeconds(FHasSeconds(ci.rTime), [&] { return SzTim(ci.rTime); });
+  const std::string szDaylight = SzWithSeconds(FHasSeconds(ci.rDaylight), [&] { return SzDaylight(ci.rDaylight); });
+  const std::string szZone = SzWithSeconds(FHasSeconds(ci.rZone), [&] { return SzZone(ci.rZone); });
+  const std::string szPlace = SzWithSeconds(FHasSeconds(ci.rLongitude) || FHasSeconds(ci.rLatitude),
+                                            [&] { return SzLocation(ci.rLongitude, ci.rLatitude); });
   std::fprintf(file, "%cqb %.3s %d %d %s %s %s %s\n", '-', SzMonthOf(ci.nMonth), ci.nDay, ci.nYear, szTime.c_str(),
-               SzDaylight(ci.rDaylight).c_str(), szZone.c_str(), szPlace.c_str());
+               szDaylight.c_str(), szZone.c_str(), szPlace.c_str());
   // The chart keeps the single quotes that stand in its name for double ones.
   for (std::string* psz : {&ciMain.szName, &ciMain.szPlace})
     for (char& ch : *psz)

@@ -119,7 +119,10 @@ std::string SzHouseSystem() {
 std::string SzEclipseLine() {
   return SzPrintf("%cYu%c    ", ChFlag(us.fEclipseInfo), us.fEclipseAnywhere ? '0' : ' ');
 }
-std::string SzNonZeroFlagK() {
+// Colour text on or off; the second colour level has a switch of its own.
+std::string SzAnsiColor() {
+  constexpr int nAnsiColorFull = 2;
+  if (us.nAnsiColor == nAnsiColorFull) return "-k1     ";
   return SzPrintf("%ck      ", ChFlag(us.nAnsiColor));
 }
 std::string SzCanvasSize() {
@@ -153,7 +156,7 @@ constexpr SettingLine rgMainLine[] = {
    "; House system              [Change \"Plac\" to desired system   ]\n"},
   {lineFlag, "c3     ", &us.fHouses3D, 0, nullptr,
    "; 3D house boundaries       [\"=c3\" is 3D houses, \"_c3\" is 2D   ]\n"},
-  {lineText, nullptr, nullptr, 0, SzNonZeroFlagK,
+  {lineText, nullptr, nullptr, 0, SzAnsiColor,
    "; Ansi color text           [\"=k\" is color, \"_k\" is monochrome ]\n"},
   {lineInt, ":d ", &us.nSearchDivisions, 0, nullptr,
    "   ; Searching divisions       [Change \"48\" to desired divisions  ]\n"},

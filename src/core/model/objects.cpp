@@ -152,9 +152,13 @@ int ObjOrbit(int obj) {
   if (!FValidCustom(obj)) return -1;  // The Sun, points, cusps, stars and anything out of range.
   const int nCode = rgObjSwiss[obj - objFirstCustom];
   switch (rgTypSwiss[obj - objFirstCustom]) {
-    case typMoon:
-      // The library numbers planets from Mercury 2; the program from Mercury 3.
-      return nCode % 100 == 99 ? objSun : nCode / 100 + 1;
+    case typMoon: {
+      // The library numbers planets from Mercury 2, the program from Mercury 3; only Mars to Pluto have moons.
+      constexpr int nFirstPlanetWithMoons = 4, nLastPlanetWithMoons = 9;
+      const int nPlanet = nCode / 100;
+      if (nCode % 100 == 99 || nPlanet < nFirstPlanetWithMoons || nPlanet > nLastPlanetWithMoons) return objSun;
+      return nPlanet + 1;
+    }
     case typProgram: return nCode == objMoon || (nCode >= objNorthNode && nCode <= objLilith) ? objEarth : objSun;
     default: return objSun;
   }

@@ -124,6 +124,11 @@ extern std::array<unsigned char, cAspectAll + 1> ignorea;  // Aspects 1..18.
 extern std::array<unsigned char, cRulerSystem> ignore7;    // Rulership systems, by the ruler* indexes.
 extern std::array<unsigned char, cRiseEvent> ignorez;      // Rising, zenith, setting and nadir events.
 
+// Gauquelin sectors 1..36: 1 marks a plus zone (entry 0 unused); -Yl changes single sectors.
+inline constexpr int cSector = 36;
+inline std::array<unsigned char, cSector + 1> pluszone = {0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1,
+                                                          1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1};
+
 // Physical data of objects 0..83. Objects without a body (nodes, points, cusps, Uranian points) hold 0, except
 // that every computed point has a period.
 extern std::array<double, cObjNoStar> rObjDist;     // Mean distance from the body orbited, millions of km.

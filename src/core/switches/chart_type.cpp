@@ -186,6 +186,7 @@ int NSwitchN(const SwitchWord& sw) {
   int nRows = NOptionalArg(sw);
   int cUsed = 0;
   if (nRows != 0) {
+    if (FErrorValN("N", nRows < 1, nRows, 0)) return nSwitchFailed;  // A list of no rows or fewer is no list.
     us.nAtlasRows = nRows;
     cUsed = 1;
   }

@@ -32,7 +32,6 @@ enum SwitchRoute : unsigned char {
 };
 
 inline constexpr int cLetter = 127;  // Letters 0..126; anything above is no switch letter.
-inline constexpr int nExitQuit = 2;  // Exit code of a user's quit.
 
 struct LetterRoute {
   const char* szLetters;
@@ -141,7 +140,7 @@ int FProcessSwitches(int count, char** words) {
       case routeComment: return 1;
       case routeIgnore: continue;
       case routeQuit:
-        Terminate(nExitQuit);  // Returns when exiting is locked; the word then does nothing.
+        Terminate(exitQuit);  // Returns when exiting is locked; the word then does nothing.
         continue;
       case routeGraphics:
         if (us.fLockGraphics) {

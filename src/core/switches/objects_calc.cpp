@@ -117,6 +117,10 @@ int NSwitchHouseSystem(const SwitchWord& sw) {
   if (sw.Sub1() == '3') return NSwitchHouses3D(sw);
   if (FErrorArgc("c", sw.argc, 1)) return nSwitchFailed;
   const int n = NParseSz(sw.argv[1], kindSystem);  // -1 for a name that is no system.
+  if (n < 0) {
+    FErrorValR("c", true, rLarge, 0);  // A name that is no house system reads as a bad value.
+    return nSwitchFailed;
+  }
   if (FErrorValN("c", FOutN(n, 0, cSystem - 1), n, 0)) return nSwitchFailed;
   us.nHouseSysIndex = n;
   return 1;

@@ -174,6 +174,25 @@ TEST_F(AtlasFile, NearbyCitiesMatchAFullScan) {
                 std::string::npos)
           << out;
   }
+  // The city itself comes first, with the header naming the point; kilometres with metric units.
+  const AtlasCity& paris = rgAtlas[IAtlasLookup("Paris, France")];
+  us.fMetricUnits = 1;
+  testing::internal::CaptureStdout();
+  DisplayAtlasNearby(paris.rLongitude, paris.rLatitude, 0, nullptr, 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("Cities in atlas nearest: ", 0), 0u) << out;
+  EXPECT_NE(out.find("\n  1: 0 km: Paris, France ("), std::string::npos) << out;
+  // The crossing form: no header, no zones, nothing at or beyond the crossing distance.
+  const int nCross = us.nAstroCrossDist;
+  us.nAstroCrossDist = 3;
+  us.nAtlasRows = 200;
+  testing::internal::CaptureStdout();
+  DisplayAtlasNearby(paris.rLongitude, paris.rLatitude, 0, nullptr, 1);
+  const std::string cross = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(cross.rfind("  1: 0 km: Paris, France (", 0), 0u) << cross;
+  EXPECT_EQ(cross.find(" 3 km: "), std::string::npos) << cross;
+  EXPECT_EQ(cross.find("E)"), std::string::npos) << cross;
+  us.nAstroCrossDist = nCross;
   us.nAtlasRows = nRows;
   us.fMetricUnits = fMetric;
 }

@@ -255,18 +255,21 @@ TEST_F(ZoneFile, OffsetsAgreeWithTheSystemTzDatabase) {
   const std::string theirs = ReadVersion("/usr/share/zoneinfo/tzdata.zi", "# version ");
   ASSERT_FALSE(ours.empty());
   const bool fSameVersion = ours == theirs;
-  // A different tzdata may carry later corrections: then compare only the years the committed data knew and
-  // allow a few differences.
+  // A different tzdata may carry later corrections, and may be built without the histories before 1970 that
+  // the tz project keeps apart: then compare only from 1970 to the years the committed data knew, and allow a
+  // few differences.
+  const int nYearFirst = fSameVersion ? 1900 : 1970;
   const int nYearLast = fSameVersion ? 2036 : std::atoi(ours.c_str()) - 1;
   const char* szOldTz = getenv("TZ");
   const std::string oldTz = szOldTz != nullptr ? szOldTz : "";
   long cCompared = 0, cDiffer = 0;
   std::string firstDiffs;
+  testing::internal::CaptureStderr();  // Charts that fall into a skipped hour warn.
   for (int izn = 0; izn < cZone; izn++) {
     if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + rgszzn[izn])) continue;
     setenv("TZ", rgszzn[izn], 1);
     tzset();
-    for (int year = 1900; year <= nYearLast; year++) {
+    for (int year = nYearFirst; year <= nYearLast; year++) {
       for (int month = 1; month <= 12; month++) {
         ChartInfo ci = Chart(month, 15, year, 12.0);
         ASSERT_EQ(DisplayTimezoneChanges(izn, 0, &ci), 1);
@@ -289,6 +292,7 @@ TEST_F(ZoneFile, OffsetsAgreeWithTheSystemTzDatabase) {
       }
     }
   }
+  testing::internal::GetCapturedStderr();
   if (szOldTz != nullptr)
     setenv("TZ", oldTz.c_str(), 1);
   else
@@ -296,7 +300,7 @@ TEST_F(ZoneFile, OffsetsAgreeWithTheSystemTzDatabase) {
   tzset();
   RecordProperty("compared", std::to_string(cCompared));
   RecordProperty("differ", std::to_string(cDiffer));
-  EXPECT_GT(cCompared, 400L * 12 * 100);
+  EXPECT_GT(cCompared, 400L * 12 * (nYearLast - nYearFirst) * 9 / 10);
   if (fSameVersion)
     EXPECT_EQ(cDiffer, 0) << firstDiffs;
   else

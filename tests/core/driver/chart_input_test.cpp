@@ -1,8 +1,11 @@
 #include "core/driver/chart_input.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/driver/prompt_switches.h"
@@ -64,6 +67,16 @@ TEST_F(TypedInput, EmptyPromptLineHasOnlyTheProgramName) {
   EXPECT_EQ(NPromptSwitches(line, words), 1);
 }
 
+TEST_F(TypedInput, PromptLineKeepsNinetyEightWords) {
+  std::string szLine;
+  for (int i = 0; i < 100; i++) szLine += "v ";  // 200 characters, within the line length.
+  Type(szLine + "\n");
+  char line[cchPromptLine];
+  char* words[100];
+  EXPECT_EQ(NPromptSwitches(line, words), 99);
+  EXPECT_EQ(words[99], nullptr);
+}
+
 TEST_F(TypedInput, RangePromptsAskAgainUntilTheValueFits) {
   Type("13\nSep\n6:30pm\n");
   EXPECT_EQ(NInputRange("Month", 1, 12, 1), 9);
@@ -118,6 +131,70 @@ TEST_F(TypedInput, NowUsesTheDefaultPlaceAndNames) {
   EXPECT_GE(ciCore.nYear, 2020);
   EXPECT_GE(ciCore.rTime, 0.0);
   EXPECT_LT(ciCore.rTime, 24.0);
+}
+
+// A chart file in the scratch folder of the test, removed afterwards.
+class ChartFile : public TypedInput {
+ protected:
+  std::string Write(const std::string& text) {
+    path = std::filesystem::temp_directory_path() / ("kelvoran_chart_input_" + std::to_string(::getpid()));
+    std::ofstream(path) << text;
+    return path.string();
+  }
+  void TearDown() override {
+    std::filesystem::remove(path);
+    TypedInput::TearDown();
+  }
+
+ private:
+  std::filesystem::path path;
+};
+
+TEST_F(ChartFile, OldStyleChartInfo) {
+  is.fChartDataSet = 0;
+  ASSERT_EQ(FInputData(Write("7\n4\n1990\n18.30\n4.00\n74.00\n40.43\n").c_str()), 1);
+  EXPECT_EQ(is.fChartDataSet, 1);
+  EXPECT_EQ(ciCore.nMonth, 7);
+  EXPECT_EQ(ciCore.nYear, 1990);
+  EXPECT_NEAR(ciCore.rTime, 18.5, 1e-9);
+  EXPECT_NEAR(ciCore.rZone, 4.0, 1e-9);
+  EXPECT_NEAR(ciCore.rLatitude, 40.0 + 43.0 / 60.0, 1e-9);
+  EXPECT_EQ(ciCore.rDaylight, 0.0);
+  EXPECT_EQ(FInputData(Write("2\n30\n1990\n18.30\n4.00\n74.00\n40.43\n").c_str()), 0) << "30 February";
+  EXPECT_EQ(FInputData(Write("7\n4\n1990\n18.30\n").c_str()), 0) << "cut short";
+}
+
+TEST_F(ChartFile, OldStylePositions) {
+  std::string sz;
+  for (int i = 0; i < 20; i++) {
+    // Each object 10 degrees into sign i % 12 + 1 and 30 minutes; the second object retrograde at -0:30.
+    sz += "Sun: 10 " + std::to_string(i % 12 + 1) + " 30.0\n";
+    sz += i == 1 ? "[R]:   0  -30.0\n" : "[D]:   1  15.0\n";
+  }
+  std::string szCusps;
+  for (int i = 1; i <= 6; i++) szCusps += "H_a: 5 " + std::to_string(i) + " 0.0\n";
+  ASSERT_EQ(FInputData(Write(sz + szCusps).c_str()), 1);
+  EXPECT_EQ(ciCore.nMonth, monthPositionsGiven);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objSun], 10.5);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objMoon], 40.5);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLat[objMoon], -0.5);
+  EXPECT_EQ(cp0.rgObjDir[objMoon], -1.0);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLat[objSun], 1.25);
+  // Entries 17 to 20 are objects 19, 18, 21 and 20; the Midheaven and Ascendant follow 18 and 21.
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objLilith], 17 * 30.0 - 12 * 30.0 + 10.5);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objMidheaven], cp0.rgObjLon[objLilith]);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objAscendant], cp0.rgObjLon[objEastPoint]);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objNorthNode], 100.5);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objSouthNode], 280.5);
+  EXPECT_DOUBLE_EQ(cp0.rgCusp[7], 185.0);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objCusp12], cp0.rgCusp[12]);
+  EXPECT_EQ(FInputData(Write(sz).c_str()), 0) << "no cusps";
+}
+
+TEST_F(ChartFile, UnknownFirstByteIsRefused) {
+  EXPECT_EQ(FInputData(Write("x\n").c_str()), 0);
+  us.fLockFileIn = 1;
+  EXPECT_EQ(FInputData(Write("7\n4\n1990\n18.30\n4.00\n74.00\n40.43\n").c_str()), 0);
 }
 
 }  // namespace

@@ -122,6 +122,12 @@ TEST_F(ChartFunctions, TablesAndRunState) {
   ExpectInt("ObjOn 1", ignore[1] ? 0 : 1);
   ExpectInt("ObjOnT 130", ignore2[130] ? 0 : 1);
   ExpectInt("ObjOn 131", 0);
+  ExpectInt("PlusZone 1", 1);
+  ExpectInt("PlusZone 4", 0);
+  ExpectInt("PlusZone 36", 1);
+  ExpectInt("PlusZone 37", 0);
+  ExpectInt("_YXK 9", 0x0000ff);  // Red, red in the low byte.
+  ExpectInt("_YXK 16", 0);
   RunState saved = is;
   is.rCenturies = 1.0;
   is.rDeltaT = 1.0 / 1440.0;

@@ -92,6 +92,17 @@ TEST(Moons, CodesMapBackToTheirObjects) {
   EXPECT_EQ(ObjMoons(1001), -1);
   EXPECT_EQ(ObjOrbit(objFirstMoon + 2), objJupiter);  // Ganymede.
   EXPECT_EQ(ObjOrbit(objJupiterCob), objSun);
+  // A custom moon whose code names no planet with moons orbits the Sun, not object 1000.
+  int& code = rgObjSwiss[objVulcan - objFirstCustom];
+  int& type = rgTypSwiss[objVulcan - objFirstCustom];
+  const int savedCode = code, savedType = type;
+  code = 99901;
+  type = typMoon;
+  EXPECT_EQ(ObjOrbit(objVulcan), objSun);
+  code = 501;
+  EXPECT_EQ(ObjOrbit(objVulcan), objJupiter);
+  code = savedCode;
+  type = savedType;
 }
 
 TEST(Objects, OrbitsOrbsAndDiameters) {

@@ -58,6 +58,7 @@ const FieldCase rgChartTypeCase[] = {
     {{"-j0"}, 1, &UserOptions::fInfluenceSigns, 0},
     {{"-Ky"}, 1, &UserOptions::fCalendarYear, 1},
     {{"-N", "5"}, 1, &UserOptions::nAtlasRows, 5},
+    {{"-N", "-5"}, 0, &UserOptions::nAtlasRows, 22},
     {{"-Nl"}, 1, &UserOptions::fShowAtlasNearby, 1},
     {{"-Nz"}, 1, &UserOptions::fShowZoneHistory, 1},
     {{"-I", "100"}, 1, &UserOptions::nTextColumns, 100},
