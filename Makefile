@@ -11,7 +11,7 @@ JOBS      ?= $(shell nproc)
 PREFIX    ?= /usr/local
 SAMPLE    := -YQ 0 -qj 2451545
 
-.PHONY: all build chart test test-sanitize bench install deps deps-test format format-check clean
+.PHONY: all build chart test test-sanitize install deps deps-test format format-check clean
 
 all: build
 
@@ -33,9 +33,6 @@ test-sanitize: deps-test
 	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
-
-bench: build
-	bench/run $(BUILD_DIR)/kelvoran
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

@@ -24,8 +24,8 @@ constexpr double rSmall = 1.7453e-9;
 constexpr double rSpeedMarker = 361.0;    // Speed of a point whose speed was not computed.
 constexpr double rMoonSpeedFixed = 12.2;  // Degrees per day, when the engine gives no speed.
 constexpr double rNodeSpeedFixed = -0.053;
-constexpr double rMJD1900 = rJD1900 + 0.5;
-constexpr double rMoonDistAU = 0.0026;  // Day values in a cast count from midnight.
+constexpr double rMJD1900 = rJD1900 + 0.5;  // Day values in a cast count from midnight.
+constexpr double rMoonDistAU = 0.0026;      // The Moon's mean distance from the Earth.
 
 // Hook variables: the letters V to Z.
 enum { varV = 22, varW, varX, varY, varZ };
@@ -66,7 +66,6 @@ struct CastMoments {
   double rObjectDay = 0.0;  // Day value of the objects.
   double rHouseT = 0.0;     // The moment the houses are cast for.
   double T = 0.0;           // The moment of the objects.
-  bool fProgressedCusps = false;
 };
 
 // A chart whose positions were given, not cast: only the houses are placed again.
@@ -106,7 +105,6 @@ CastMoments FormMoments() {
       m.rObjectDay = RHookGet(varZ, m.rObjectDay);
     }
     m.rHouseT = is.rProgressedCenturies;
-    m.fProgressedCusps = true;
   }
   m.T = (m.rObjectDay - (us.rCuspShiftHours - us.rObjShiftHours) / 24.0 - rMJD1900) / rDaysCentury;
   is.rCenturies = m.T;

@@ -131,7 +131,7 @@ void DeriveSouthNode() {
 void RecentreNodes(const EphemRun& run) {
   if (run.centre == objEarth) return;
   for (int obj = objNorthNode; obj <= objLilith; obj++) {
-    if (FRestricted(obj)) continue;
+    if (FRestricted(obj) && obj != us.objCentral) continue;
     Add(space[obj], space[objEarth]);
     if (!run.fSeries && us.objCentral > objSun && !FNode(us.objCentral)) Subtract(space[obj], space[objSun]);
     ProcessPlanet(obj, is.rZodiacShiftUsed);

@@ -1,4 +1,4 @@
-// Made by tools/make-star-table from the library's star catalogue sefstars.txt.
+// Made by tools/make-star-table | clang-format from the library's star catalogue sefstars.txt.
 #include "calc/star_table.h"
 
 const std::array<StarPosition, cStar> rStarData = {{

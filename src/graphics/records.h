@@ -10,12 +10,13 @@
 
 #include "core/model/consts.h"
 
-// A true-colour bitmap: pixels as 0x00RRGGBB words, rows from the top.
+// A true-colour bitmap: pixels as blue, green, red bytes, rows from the top, each row padded to whole 32-bit
+// words. A default (zeroed) bitmap is empty.
 struct Bitmap {
-  int x = 0;          // Width in pixels.
-  int y = 0;          // Height in pixels.
-  int nRowWords = 0;  // 32-bit words a row.
-  std::vector<uint32_t> rgPixel;
+  int xSize = 0;      // Width in pixels.
+  int ySize = 0;      // Height in pixels.
+  int nRowWords = 0;  // 32-bit words a row = (3 × width + 3) / 4.
+  std::vector<uint8_t> pbPixels;
 };
 
 struct GraphicOptions {
@@ -170,6 +171,11 @@ struct GraphicState {
   int nWireSegments = 0;            // segments stored
   int kWireColor = -1;              // colour of the last stored segment
   int nWireDepth = 0;               // z coordinate given to wireframe lines by the 2D primitives
+  int nCanvasX = 0;       // Width of the bitmap canvas as allocated: the bitmap primitives clip by it, not by gs.
+  int nCanvasY = 0;       // Height of the bitmap canvas as allocated.
+  int fPointSet = 0;      // nPointX/nPointY hold a real current point (-1, -1 is a point too).
+  int fCanvasRgbNow = 1;  // Canvas kind fixed when the chart began (switches in mid-chart cannot change it).
+  int nDeviceNow = -1;    // File device fixed when the chart began; -1 follows gs.nOutputDevice.
 };
 
 extern GraphicOptions gs;

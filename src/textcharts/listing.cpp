@@ -14,6 +14,7 @@
 #include "core/model/tables.h"
 #include "core/text/format.h"
 #include "core/text/output.h"
+#include "textcharts/charts.h"
 
 namespace {
 
@@ -222,6 +223,13 @@ void ChartListing() {
   bool fName = FPresent(ciMain.szName);
   bool fPlace = FPresent(ciMain.szPlace);
   PrintHeader(0);
+  if (us.fShowInterpretation) {
+    if (us.nRelationMode == relSynastry)
+      InterpretSynastry();
+    else
+      InterpretLocation();
+    return;
+  }
   bool fLong = us.fShowSeconds != 0;
   PrintHeading(fLong);
   if (!fName && !fPlace) PrintSz("\n");

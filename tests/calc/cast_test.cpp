@@ -8,6 +8,7 @@
 
 #include "calc/calendar.h"
 #include "calc/chart_fixture.h"
+#include "calc/houses.h"
 
 namespace {
 
@@ -182,6 +183,28 @@ TEST_F(ChartTest, ForcedMidpointDecodesEveryPairOfObjects) {
     EXPECT_NEAR(LonDelta(mid, m), 0.0, 1e-9) << a << " " << b;
   }
   force.fill(0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartTest, HooksAdjustObjectsAndCuspsBeforeTheHousesArePlaced) {
+  SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
+  CastChart(1);
+  const double moon = cp0.rgObjLon[objMoon], cusp2 = cp0.rgCusp[2];
+  us.szHookObjCalc = "If Equ @V 1 =W 375.5";  // The Sun to 15:30 Aries; reduced into the circle.
+  us.szHookCuspCalc = "If Equ @X 2 =Y 1.0";
+  CastChart(1);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objSun], 15.5);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objMoon], moon);
+  EXPECT_DOUBLE_EQ(cp0.rgCusp[2], 1.0);
+  EXPECT_NE(cusp2, 1.0);
+  EXPECT_EQ(cp0.rgObjHouse[objSun], NHousePlaceIn(15.5, cp0.rgObjLat[objSun]));
+  us.fExprHooksOff = 1;
+  CastChart(1);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objMoon], moon);
+  EXPECT_NE(cp0.rgObjLon[objSun], 15.5);
 }
 
 }  // namespace

@@ -133,7 +133,15 @@ int32_t CallLibrary(int obj, int body, int centre, double moment, int32_t flags,
   return swe_calc_pctr(moment, body, bodyCentre, flags & ~(SEFLG_HELCTR | SEFLG_BARYCTR), xx, serr);
 }
 
-void AppendPathEntry(std::string& path, const std::string& entry, size_t cchBudget) {
+// A leading "~" stands for the home directory; the library would take it literally.
+std::string ExpandHome(const std::string& entry) {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || entry.empty() || entry[0] != '~' || (entry.size() > 1 && entry[1] != '/')) return entry;
+  return std::string(home) + entry.substr(1);
+}
+
+void AppendPathEntry(std::string& path, const std::string& entryGiven, size_t cchBudget) {
+  const std::string entry = ExpandHome(entryGiven);
   if (entry.empty()) return;
   const size_t cchNew = path.size() + (path.empty() ? 0 : 1) + entry.size();
   if (cchNew > cchBudget) return;  // A whole entry or none: the library would drop the whole path.

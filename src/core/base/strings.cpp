@@ -15,9 +15,7 @@ bool FSeparator(char c) {
 
 }  // namespace
 
-std::string SzPrintf(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
+std::string SzVPrintf(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   int cch = std::vsnprintf(nullptr, 0, format, copy);
@@ -27,6 +25,13 @@ std::string SzPrintf(const char* format, ...) {
     sz.resize(static_cast<size_t>(cch));
     std::vsnprintf(sz.data(), sz.size() + 1, format, args);
   }
+  return sz;
+}
+
+std::string SzPrintf(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string sz = SzVPrintf(format, args);
   va_end(args);
   return sz;
 }

@@ -2,11 +2,13 @@
 // Case folding touches only the ASCII letters a..z.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 #include <string_view>
 
 // printf into a std::string of whatever length the text needs.
 std::string SzPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string SzVPrintf(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 int CchSz(const char* sz);
 // Difference of the first differing bytes, 0 when equal; the I form folds case.

@@ -29,8 +29,13 @@
 #include "core/text/finalize_hook.h"
 #include "core/text/messages.h"
 #include "core/text/output.h"
+#include "graphics/driver.h"
+#include "graphics/glyphs/glyph_tables.h"
+#include "graphics/palette.h"
 #include "graphics/records.h"
 #include "textcharts/dispatch.h"
+#include "textcharts/help/tables.h"
+#include "textcharts/relation.h"
 
 namespace {
 
@@ -104,6 +109,11 @@ void SwapMainColors() {
 
 // Casts the chart of this run. False when chart data was asked for and not given.
 bool FCastForRun() {
+  if (us.nRelationMode != relSingle) {
+    ciMain = ciCore;
+    CastRelation();
+    return true;
+  }
   if (!is.fChartDataSet && !FInputData("tty")) return false;
   ciMain = ciCore;
   CastChart(1);
@@ -111,6 +121,10 @@ bool FCastForRun() {
 }
 
 void ShowChart() {
+  if (us.fGraphicsOut) {
+    FActionX();
+    return;
+  }
   if (gs.fReverseColors) {
     SwapMainColors();
     AnsiColor(-1);
@@ -127,6 +141,7 @@ bool FRunOnce(int iRun, int cRunLines) {
   InitColors();
   AnsiColor(-1);
   RestrictSwitchedOffClasses();
+  if (FPrintTables()) return true;
   if (is.fSeparatorPending) {
     PrintSz(szPairBreak);
     is.fSeparatorPending = 0;
@@ -208,6 +223,8 @@ void InitProgram() {
   InitDisplayNames();
   for (int i = 0; i < cObj; i++) rgobjList[i] = i;
   ExpInit();
+  InitColorPalette(-1);  // The normal palette, whole.
+  InitGlyphTables();
   EnsureRay();
 }
 

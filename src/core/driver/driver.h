@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/text/command_call.h"  // FProcessCommandLine, defined here.
+
 // Runs the whole program on the process's argument list; returns the exit code.
 int RunMain(int argc, char** argv);
 
@@ -13,11 +15,6 @@ void InitProgram();
 // Runs one action on the current settings: open the text output, cast and show each run's chart, write the
 // chart file when asked, close the output.
 void Action();
-
-// Runs a command line held in a string, as the interpreter does the process's arguments. A line that names a
-// readable file (and starts with no switch prefix) runs that switch file. Returns the interpreter's result:
-// nonzero for success; an empty line gives 1.
-int FProcessCommandLine(const std::string& line);
 
 // Splits text in place into words: blanks and tabs separate, a word starting with a quote runs to the next
 // same quote, the line ends at the first control character other than tab. words[0] is the program name and

@@ -33,19 +33,6 @@ void PrintMessage(int k, std::string_view text) {
   FlushTextOutput();
 }
 
-std::string SzVFormat(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  int cch = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string sz;
-  if (cch > 0) {
-    sz.resize(static_cast<size_t>(cch));
-    std::vsnprintf(sz.data(), sz.size() + 1, format, args);
-  }
-  return sz;
-}
-
 std::string SzParamOf(int nParam) {
   return nParam > 0 ? SzPrintf("parameter #%d of ", nParam) : std::string();
 }
@@ -81,7 +68,7 @@ void PrintProgress(std::string_view text) {
 void PrintErrorF(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string sz = SzVFormat(format, args);
+  std::string sz = SzVPrintf(format, args);
   va_end(args);
   PrintError(sz);
 }
@@ -89,7 +76,7 @@ void PrintErrorF(const char* format, ...) {
 void PrintWarningF(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string sz = SzVFormat(format, args);
+  std::string sz = SzVPrintf(format, args);
   va_end(args);
   PrintWarning(sz);
 }
@@ -97,7 +84,7 @@ void PrintWarningF(const char* format, ...) {
 void PrintNoticeF(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string sz = SzVFormat(format, args);
+  std::string sz = SzVPrintf(format, args);
   va_end(args);
   PrintNotice(sz);
 }

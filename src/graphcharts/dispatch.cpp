@@ -1,0 +1,127 @@
+#include "graphcharts/dispatch.h"
+
+#include <string>
+
+#include "calc/clock.h"
+#include "core/base/strings.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+#include "core/text/format.h"
+#include "core/text/messages.h"
+#include "graphcharts/sidebar.h"
+#include "graphcharts/sky/dome.h"
+#include "graphcharts/sky/horizon.h"
+#include "graphcharts/wheels/grid.h"
+#include "graphcharts/wheels/multiwheel.h"
+#include "graphcharts/wheels/sector.h"
+#include "graphcharts/wheels/wheel.h"
+#include "graphics/glyphs/draw.h"
+#include "graphics/primitives.h"
+#include "graphics/records.h"
+
+namespace {
+
+constexpr size_t cchHeaderMax = 255;                         // The header line is cut to this length.
+constexpr int nFlagsHeader = dtScale2 | dtErase | dtBottom;  // Centred.
+constexpr int cmodeLatin1 = 2, cmodeAscii = 0;
+
+// The wheel of one chart, or of two, or of three to six, by the relationship mode.
+void DrawWheelOfMode() {
+  const int r = us.nRelationMode;
+  if (r >= relSingle)
+    XChartWheel();
+  else if (r == relComparison || r < relWheel6)
+    XChartWheelRelation();
+  else
+    XChartWheelMulti();
+}
+
+void DispatchMode(int mode) {
+  switch (mode) {
+    case gmodeWheel:
+    case gmodeHouseWheel: DrawWheelOfMode(); break;
+    case gmodeGrid:
+      if (us.nRelationMode < 0)
+        XChartGridRelation();
+      else
+        XChartGrid();
+      break;
+    case gmodeHorizon:
+      if (us.fHorizonPolar)
+        XChartHorizonSky();
+      else
+        XChartHorizon();
+      break;
+    case gmodeSectors: XChartSector(); break;
+    default:
+      if (mode >= gmodeWheel && mode <= cGraphMode) DrawWheelOfMode();  // Drawers still to come.
+      break;
+  }
+}
+
+bool FThreeDimensional(int mode) {
+  return DeviceNow() == gdevWireframe && (mode == gmodeOrbit || mode == gmodeSphere || mode == gmodeGlobe);
+}
+
+bool FSidebarMode(int mode) {
+  return mode == gmodeWheel || mode == gmodeHouseWheel || mode == gmodeSectors || mode == gmodeSphere;
+}
+
+bool FHeaderLine(int mode) {
+  if (!gs.fShowChartInfo || mode == gmodeCalendar) return false;
+  const bool fMap = mode == gmodeWorldMap || mode == gmodeGlobe || mode == gmodePolarGlobe;
+  if (fMap && (gs.fConstellationMap || gs.fModifiedForm)) return false;
+  return us.fRelativeSpeed || !FSidebarMode(mode);
+}
+
+bool FBorder(int mode) {
+  if (mode != gmodeGrid && !gs.fDrawBorder) return false;
+  if (mode == gmodeAspectGraph || mode == gmodeTransitGraph || mode == gmodeGlobe || mode == gmodePolarGlobe)
+    return false;
+  return !(mode == gmodeWorldMap && gs.fOvalProjection);
+}
+
+void DrawHeaderLine() {
+  std::string sz;
+  if (ciMain.nMonth == monthPositionsGiven) {
+    sz = "(No time or space)";
+  } else if (us.nRelationMode == relComposite) {
+    sz = "(Composite)";
+  } else {
+    const int nCharSaved = us.nCharMode;
+    const bool fVectorFonts = gs.nSystemFonts != 0 && (DeviceNow() == gdevPostScript || DeviceNow() == gdevMetafile);
+    us.nCharMode = fVectorFonts ? cmodeAscii : cmodeLatin1;
+    const int day = DayOfWeek(ciMain.nMonth, ciMain.nDay, ciMain.nYear);
+    sz = SzPrintf("%s%s%.3s %s %s (%cT Zone %s) %s%s%s", ciCore.szName.c_str(), ciCore.szName.empty() ? "" : ", ",
+                  szDay[day >= 0 && day < 7 ? day : 0], SzDate(ciMain.nMonth, ciMain.nDay, ciMain.nYear, 2).c_str(),
+                  SzTim(ciMain.rTime).c_str(), ChDaylight(ciMain.rDaylight), SzZone(ciMain.rZone).c_str(),
+                  ciCore.szPlace.c_str(), ciCore.szPlace.empty() ? "" : " ",
+                  SzLocation(ciMain.rLongitude, ciMain.rLatitude).c_str());
+    us.nCharMode = nCharSaved;
+  }
+  if (sz.size() > cchHeaderMax) sz.resize(cchHeaderMax);
+  DrawSz(sz.c_str(), gs.nPixelsX / 2, gs.nPixelsY - gi.nUnitsPerPixel - gi.nTextStep, nFlagsHeader);
+}
+
+}  // namespace
+
+void DrawChartX() {
+  gi.nGlyphUnit = gs.nGlyphScalePct / 100;
+  const int device = DeviceNow();
+  if (device == gdevBitmap || device == gdevMetafile || device == gdevWireframe)
+    PrintProgress("Creating graphics chart in memory.");
+  DrawClearScreen();
+  // The background picture goes here once the picture code can paint it.
+  const int mode = gi.nGraphMode;
+  const bool f3D = FThreeDimensional(mode);
+  DispatchMode(mode);
+  if (f3D) return;
+  DrawColor(gi.kLight);
+  if (FHeaderLine(mode)) DrawHeaderLine();
+  if (FBorder(mode)) {
+    const int h = gs.fHeavyLines ? 1 : 0, u = gi.nUnitsPerPixel;
+    DrawBox(0, 0, gs.nPixelsX - 1 - h, gs.nPixelsY - 1 - h, u, u);
+  }
+}

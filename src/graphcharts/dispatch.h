@@ -1,0 +1,6 @@
+// The graphic chart dispatcher: draws one whole graphic chart of the current mode on the open device.
+#pragma once
+
+// Clears the page, draws the background picture, hands over to the drawer of gi.nGraphMode and ends with the
+// header line and the border.
+void DrawChartX();

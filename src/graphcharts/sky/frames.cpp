@@ -1,0 +1,88 @@
+#include "graphcharts/sky/frames.h"
+
+#include <cmath>
+
+#include "core/base/angles.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "graphics/records.h"
+
+namespace {
+
+constexpr double rQuarter = 90.0;
+constexpr double rHalf = 180.0;
+constexpr double rCircle = 360.0;
+// Far outside any canvas, yet small enough that a difference of two such values fits an int.
+constexpr int nPixelFar = 1 << 28;
+
+SkyPoint FromEqu(double ra, double dec);
+
+// The horizon frame: the view's own unless aligned, then through the equator.
+SkyPoint FromLoc(double az, double alt) {
+  if (!FSkyAligned()) return {az, alt};
+  double a = rCircle - az, b = alt;
+  CoorXform(&a, &b, is.rMeridianDecl - rQuarter);
+  return FromEqu(Mod(is.rMeridianRA - a + rQuarter), b);
+}
+
+SkyPoint FromEqu(double ra, double dec) {
+  double a = ra, b = dec;
+  if (FSkyAligned()) {
+    CoorXform(&a, &b, -is.rObliquity);
+    return {Mod(a + is.rZodiacShiftUsed), b};
+  }
+  a = Mod(is.rMeridianRA - ra + rQuarter);  // Hour angle turned a quarter, so the meridian lies at 90.
+  CoorXform(&a, &b, rQuarter - is.rMeridianDecl);
+  return FromLoc(Mod(rCircle - a), b);
+}
+
+SkyPoint FromEcl(double lon, double lat) {
+  if (FSkyAligned()) return {lon, lat};
+  double a = lon - is.rZodiacShiftUsed, b = lat;
+  CoorXform(&a, &b, is.rObliquity);
+  return FromEqu(Mod(a), b);
+}
+
+SkyPoint FromPri(double x, double y) {
+  double a = rCircle - x, b = y;
+  CoorXform(&a, &b, rQuarter);
+  return FromLoc(Mod(a), b);
+}
+
+SkyPoint FromEar(double x, double y) {
+  double a = Mod(x + rHalf), b = y;
+  CoorXform(&a, &b, rQuarter - ciMain.rLatitude);
+  return FromLoc(Mod(a - rHalf), b);
+}
+
+}  // namespace
+
+bool FSkyAligned() {
+  return gs.fAlignEcliptic != 0;
+}
+
+bool FSkyMirrored() {
+  return gs.fAlignEcliptic && us.rHarmonicFactor < 0.0;
+}
+
+SkyPoint SkyToView(int frame, double a, double b) {
+  switch (frame) {
+    case frameEqu: return FromEqu(a, b);
+    case frameEcl: return FromEcl(a, b);
+    case framePri: return FromPri(a, b);
+    case frameEar: return FromEar(a, b);
+    default: return FromLoc(a, b);
+  }
+}
+
+int NPixel(double r) {
+  if (std::isnan(r)) return nPixelFar;
+  if (r >= nPixelFar) return nPixelFar;
+  if (r <= -nPixelFar) return -nPixelFar;
+  return static_cast<int>(r);
+}
+
+bool FPixelFar(int x, int y) {
+  return x >= nPixelFar || x <= -nPixelFar || y >= nPixelFar || y <= -nPixelFar;
+}

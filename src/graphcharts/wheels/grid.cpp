@@ -1,0 +1,230 @@
+#include "graphcharts/wheels/grid.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "calc/aspects.h"
+#include "core/base/angles.h"
+#include "core/base/strings.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+#include "graphcharts/geometry.h"
+#include "graphics/glyphs/draw.h"
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/records.h"
+
+namespace {
+
+constexpr int nCellUnits = 14;            // A cell is 14 glyph units wide ...
+constexpr int nHalfCellUnits = 7;         // ... its glyph centred 7 units in.
+constexpr int nTextRaise = 5;             // With cell texts the glyph moves up this many pixels ...
+constexpr int nTextBase = 3;              // ... and the text's base sits this far above the cell's lower edge.
+constexpr int nZoomText = 3;              // Cell texts from this zoom on ...
+constexpr int nZoomSeconds = 4;           // ... with seconds at this one.
+constexpr size_t cchCutText = 7;          // Aspect texts at zoom 3 are cut to this length.
+constexpr int nFlagsCellText = dtBottom;  // Pixel unit, centred.
+constexpr int kHeaderFill = 7;            // kMainB entry of filled header and diagonal cells.
+constexpr char chDegree = '\xB0';         // Latin-1 degree sign of the vector font.
+
+// The grid's cell geometry.
+struct Cells {
+  int c = 0;  // Cell size, device units.
+  int u = 0;  // Glyph unit.
+  int p = 0;  // Device units per pixel.
+  int z = 0;  // Zoom: the glyph scale 1..4.
+  bool fText() const { return z >= nZoomText && gs.fObjectLabels; }
+  int Raise() const { return z >= nZoomText ? nTextRaise * p : 0; }
+};
+
+Cells CellsNow() {
+  Cells k;
+  k.u = gi.nGlyphUnit;
+  k.p = std::max(gi.nUnitsPerPixel, 1);
+  k.c = nCellUnits * k.u;
+  k.z = k.u / k.p;
+  return k;
+}
+
+// Sets a value for the life of the scope.
+struct SmartCuspsOff {
+  int saved = us.fSmartCusps;
+  SmartCuspsOff() { us.fSmartCusps = 0; }
+  ~SmartCuspsOff() { us.fSmartCusps = saved; }
+  SmartCuspsOff(const SmartCuspsOff&) = delete;
+  SmartCuspsOff& operator=(const SmartCuspsOff&) = delete;
+};
+
+int KSignColor(int sign) {
+  return kObjB[objFirstCusp + Mod12(sign) - 1];
+}
+
+// The next object from display position *pi on that test accepts, or -1; *pi moves past it.
+template <typename Accept>
+int NextObject(int* pi, Accept accept) {
+  while (*pi < cObj) {
+    const int obj = rgobjList[(*pi)++];
+    if (FValidObj(obj) && obj <= is.nObjectMax && accept(obj)) return obj;
+  }
+  return -1;
+}
+
+void GridLine(int x1, int y1, int x2, int y2) {
+  DrawDash(x1, y1, x2, y2, gs.fColorGraphics ? 0 : 1);
+}
+
+// Text suffix with seconds (or minutes on the single grid's diagonal) at the largest zoom.
+std::string SzSuffix(const Cells& k, int s, const char* szMark) {
+  if (k.z < nZoomSeconds || !is.fShowSeconds) return "";
+  return SzPrintf("%s%02d", szMark, s % 60);
+}
+
+std::string SzAspectText(const Cells& k, int32_t orb, const char* szMark) {
+  const int s = std::abs(orb);
+  char chSign = orb < 0 ? '-' : '+';
+  if (us.fAppSepOrbs) chSign = orb < 0 ? 'a' : 's';
+  std::string sz = SzPrintf("%c%d%c%02d'%s", chSign, s / 3600, chDegree, s / 60 % 60, SzSuffix(k, s, szMark).c_str());
+  if (k.z == nZoomText && sz.size() > cchCutText) sz.resize(cchCutText);
+  return sz;
+}
+
+std::string SzMidpointText(const Cells& k, int32_t val) {
+  const int s = std::abs(val);
+  return SzPrintf("%2d%c%02d'%s", s / 3600, chDegree, s / 60 % 60, SzSuffix(k, s, "").c_str());
+}
+
+void CellText(const std::string& sz, int x, int yBottom) {
+  DrawSz(sz.c_str(), x, yBottom, nFlagsCellText);
+}
+
+}  // namespace
+
+void XChartGrid() {
+  const int n = gi.nGridCellCount;
+  {
+    const SmartCuspsOff off;
+    if (!FCreateGrid(gs.fModifiedForm) || n <= 0) return;
+  }
+  const Cells k = CellsNow();
+  const int c = k.c, u = k.u, p = k.p;
+  int iRow = 0;
+  for (int y = 1; y <= n; y++) {
+    const int rowObj = NextObject(&iRow, FProper);
+    DrawColor(gi.kDim);
+    GridLine(0, y * c, n * c, y * c);
+    GridLine(y * c, 0, y * c, n * c);
+    if (rowObj < 0) continue;
+    int iCol = 0;
+    for (int x = 1; x <= n; x++) {
+      const int colObj = NextObject(&iCol, FProper);
+      if (colObj < 0) break;
+      const bool fIndexOrder = (colObj < rowObj) == (x < y);
+      const int r = fIndexOrder ? colObj : rowObj, col = fIndexOrder ? rowObj : colObj;
+      const int nam = grid->rgGridNam[r][col];
+      const int32_t val = grid->rgGridVal[r][col];
+      const int xg = x * c - nHalfCellUnits * u, yg = y * c - nHalfCellUnits * u - k.Raise();
+      const int yText = y * c - nTextBase * p;
+      if (x == y) {
+        if (gs.fAspectGlyphs) {
+          DrawColor(kMainB[kHeaderFill]);
+          DrawBlock((y - 1) * c, (y - 1) * c, y * c, y * c);
+        }
+        DrawColor(gi.kLight);
+        DrawBox((y - 1) * c, (y - 1) * c, y * c, y * c, p, p);
+        DrawObject(rowObj, xg, yg);
+        if (k.fText()) {
+          DrawColor(kObjB[rowObj]);
+          CellText(SzPrintf("%.3s %02d%s", szSignName[Mod12(nam)], std::abs(val) / 60,
+                            SzSuffix(k, std::abs(val), "'").c_str()),
+                   xg, yText);
+        }
+      } else if ((x < y) != (gs.fModifiedForm != 0)) {
+        if (nam == 0) continue;
+        DrawColor(kAspB[std::clamp(nam, 0, cAspectAll)]);
+        DrawAspect(nam, xg, yg);
+        if (k.fText()) CellText(SzAspectText(k, val, ""), xg, yText);
+      } else {
+        if (nam == 0) continue;
+        DrawColor(KSignColor(nam));
+        DrawSign(Mod12(nam), xg, yg);
+        if (k.fText()) CellText(SzMidpointText(k, val), xg, yText);
+      }
+    }
+  }
+}
+
+void XChartGridRelation() {
+  const int n = gi.nGridCellCount;
+  {
+    const SmartCuspsOff off;
+    if (!FCreateGridRelation((gs.fModifiedForm != 0) != (us.fGridMidpoints != 0)) || n < 0) return;
+  }
+  const bool fMidpoints = (gs.fModifiedForm != 0) != (us.fGridMidpoints != 0);
+  const Cells k = CellsNow();
+  const int c = k.c, u = k.u, p = k.p;
+  const auto fShown = [](int obj) { return !ignore[obj]; };
+  int iRow = 0, rowObj = -1;
+  for (int y = 0; y <= n; y++) {
+    if (y > 0) rowObj = NextObject(&iRow, fShown);
+    DrawColor(gi.kDim);
+    GridLine(0, (y + 1) * c, (n + 1) * c, (y + 1) * c);
+    GridLine((y + 1) * c, 0, (y + 1) * c, (n + 1) * c);
+    DrawColor(gi.kLight);
+    DrawBox(0, y * c, c, (y + 1) * c, p, p);
+    DrawBox(y * c, 0, (y + 1) * c, c, p, p);
+    DrawBox(y * c, y * c, (y + 1) * c, (y + 1) * c, p, p);
+    if (y > 0 && rowObj < 0) continue;
+    int iCol = 0, colObj = -1;
+    for (int x = 0; x <= n; x++) {
+      if (x > 0) {
+        colObj = NextObject(&iCol, fShown);
+        if (colObj < 0) break;
+      }
+      const int xg = x * c + nHalfCellUnits * u, yg = y * c + nHalfCellUnits * u - k.Raise();
+      const int xt = x * c + nHalfCellUnits * u, yt = (y + 1) * c - nTextBase * p;
+      if (x == 0 || y == 0) {
+        if (gs.fAspectGlyphs) {
+          DrawColor(kMainB[kHeaderFill]);
+          DrawBlock(x * c, y * c, (x + 1) * c, (y + 1) * c);
+        }
+        if (x == 0 && y == 0) {
+          if (k.fText()) {
+            DrawColor(gi.kLight);
+            CellText("1v 2->", xt, yt);
+          }
+          continue;
+        }
+        const int obj = y == 0 ? colObj : rowObj;
+        DrawObject(obj, xg, yg);
+        if (k.fText()) {
+          const double lon = y == 0 ? cp2.rgObjLon[obj] : cp1.rgObjLon[obj];
+          const int sign = std::clamp(static_cast<int>(Mod(lon) / 30.0) + 1, 1, cSign);
+          const double within = Mod(lon) - 30.0 * (sign - 1);
+          const int deg = static_cast<int>(within);
+          const std::string szMin =
+              k.z >= nZoomSeconds && is.fShowSeconds
+                  ? SzPrintf("%c%02d", chDegree, std::min(static_cast<int>((within - deg) * 60.0), 59))
+                  : "";
+          DrawColor(KSignColor(sign));
+          CellText(SzPrintf("%.3s %02d%s", szSignName[sign], deg, szMin.c_str()), xt, yt);
+        }
+        continue;
+      }
+      const int nam = grid->rgGridNam[colObj][rowObj];
+      const int32_t val = grid->rgGridVal[colObj][rowObj];
+      if (nam == 0) continue;
+      if (!fMidpoints) {
+        DrawColor(kAspB[std::clamp(nam, 0, cAspectAll)]);
+        DrawAspect(nam, xg, yg);
+        if (k.fText()) CellText(SzAspectText(k, val, ""), xt, yt);
+      } else {
+        DrawColor(KSignColor(nam));
+        DrawSign(Mod12(nam), xg, yg);
+        if (k.fText()) CellText(SzMidpointText(k, val), xt, yt);
+      }
+    }
+  }
+}

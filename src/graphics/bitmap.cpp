@@ -1,0 +1,335 @@
+#include "graphics/bitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/base/colors.h"
+#include "core/files/file_search.h"
+#include "core/text/messages.h"
+#include "graphics/palette.h"
+
+namespace {
+
+constexpr int cbFileHeader = 14;
+constexpr int cbInfoHeader = 40;
+constexpr int cbPixel = 3;
+constexpr int64_t cbBitmapMax = 0x7fffffff;
+constexpr int kMaskBit = 15;  // BmGetXY's value of a pixel that is not black.
+constexpr int compressNone = 0;
+constexpr int compressMasks = 3;
+
+int RowBytes(const Bitmap& bmp) {
+  return bmp.nRowWords * 4;
+}
+
+uint8_t* PixelAt(Bitmap& bmp, int x, int y) {
+  return bmp.pbPixels.data() + static_cast<size_t>(y) * RowBytes(bmp) + static_cast<size_t>(x) * cbPixel;
+}
+
+void Put16(std::vector<uint8_t>& v, unsigned n) {
+  v.push_back(n & 0xFF);
+  v.push_back(n >> 8 & 0xFF);
+}
+void Put32(std::vector<uint8_t>& v, uint32_t n) {
+  Put16(v, n & 0xFFFF);
+  Put16(v, n >> 16);
+}
+
+// The 54-byte headers shared by every file written.
+std::vector<uint8_t> BmpHeader(uint32_t cbFile, uint32_t offset, int w, int h, int bits) {
+  std::vector<uint8_t> v = {'B', 'M'};
+  Put32(v, cbFile);
+  Put32(v, 0);
+  Put32(v, offset);
+  Put32(v, cbInfoHeader);
+  Put32(v, static_cast<uint32_t>(w));
+  Put32(v, static_cast<uint32_t>(h));
+  Put16(v, 1);
+  Put16(v, static_cast<unsigned>(bits));
+  for (int i = 0; i < 6; i++) Put32(v, 0);
+  return v;
+}
+
+// A whole file in memory with bounds-checked little-endian readers: a read past the end marks the file short.
+struct ByteReader {
+  std::vector<uint8_t> rgb;
+  size_t pos = 0;
+  bool fShort = false;
+  uint32_t Read(int cb) {
+    if (pos + cb > rgb.size()) {
+      fShort = true;
+      pos = rgb.size();
+      return 0;
+    }
+    uint32_t n = 0;
+    for (int i = 0; i < cb; i++) n |= static_cast<uint32_t>(rgb[pos + i]) << (8 * i);
+    pos += cb;
+    return n;
+  }
+};
+
+bool FNotBitmap() {
+  PrintError("This file does not look like a Windows bitmap.");
+  return false;
+}
+
+// A channel of a masked 16- or 32-bit pixel, brought to 0..255.
+int MaskedChannel(uint32_t v, uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (!(mask >> shift & 1)) shift++;
+  uint32_t top = mask >> shift;
+  return static_cast<int>((static_cast<uint64_t>((v & mask) >> shift) * 255 + top / 2) / top);
+}
+
+struct BmpInfo {
+  int w = 0, h = 0, bits = 0, compression = 0;
+  bool fTopDown = false;
+  uint32_t rgMask[3] = {0, 0, 0};  // Red, green, blue.
+  std::array<int, 256> rgkv{};     // Palette of 4- and 8-bit files; entries not in the file are black.
+};
+
+int KvOfPixel(const BmpInfo& info, const uint8_t* p, int x) {
+  if (info.bits == 32 || info.bits == 24) {
+    if (info.bits == 32 && info.compression == compressMasks) {
+      uint32_t v = p[4 * x] | p[4 * x + 1] << 8 | p[4 * x + 2] << 16 | static_cast<uint32_t>(p[4 * x + 3]) << 24;
+      return Rgb(MaskedChannel(v, info.rgMask[0]), MaskedChannel(v, info.rgMask[1]), MaskedChannel(v, info.rgMask[2]));
+    }
+    const uint8_t* q = p + x * (info.bits / 8);
+    return Rgb(q[2], q[1], q[0]);
+  }
+  switch (info.bits) {
+    case 16: {
+      uint32_t v = p[2 * x] | p[2 * x + 1] << 8;
+      if (info.compression == compressMasks)
+        return Rgb(MaskedChannel(v, info.rgMask[0]), MaskedChannel(v, info.rgMask[1]),
+                   MaskedChannel(v, info.rgMask[2]));
+      // Uncompressed 16-bit pixels are 5-5-5.
+      return Rgb((v >> 10 & 31) << 3, (v >> 5 & 31) << 3, (v & 31) << 3);
+    }
+    case 8: return info.rgkv[p[x]];
+    default: return info.rgkv[(x & 1) ? (p[x / 2] & 15) : (p[x / 2] >> 4)];
+  }
+}
+
+}  // namespace
+
+bool FAllocateBmp(Bitmap& bmp, int w, int h) {
+  if (w == bmp.xSize && h == bmp.ySize && !bmp.pbPixels.empty()) return true;
+  if (w > cBmpSideMax || h > cBmpSideMax || w <= 0 || h <= 0) {
+    PrintErrorF("Can't create color bitmap larger than %d by %d!", cBmpSideMax, cBmpSideMax);
+    return false;
+  }
+  int64_t cb = ((3 * static_cast<int64_t>(w) + 3) & ~int64_t{3}) * h;
+  if (cb > cbBitmapMax) {
+    PrintErrorF("Can't allocate color bitmap of size %d by %d!", w, h);
+    return false;
+  }
+  bmp.pbPixels.resize(static_cast<size_t>(cb));
+  bmp.xSize = w;
+  bmp.ySize = h;
+  bmp.nRowWords = (3 * w + 3) / 4;
+  return true;
+}
+
+void FreeBmp(Bitmap& bmp) {
+  bmp = Bitmap{};
+}
+
+void BmpSetXY(Bitmap& bmp, int x, int y, int kv) {
+  uint8_t* p = PixelAt(bmp, x, y);
+  p[0] = static_cast<uint8_t>(RgbB(kv));
+  p[1] = static_cast<uint8_t>(RgbG(kv));
+  p[2] = static_cast<uint8_t>(RgbR(kv));
+}
+
+int BmpGetXY(const Bitmap& bmp, int x, int y) {
+  const uint8_t* p = bmp.pbPixels.data() + static_cast<size_t>(y) * RowBytes(bmp) + static_cast<size_t>(x) * cbPixel;
+  return Rgb(p[2], p[1], p[0]);
+}
+
+void BmpSetAll(Bitmap& bmp, int kv) {
+  if (bmp.pbPixels.empty()) return;
+  for (int x = 0; x < bmp.xSize; x++) BmpSetXY(bmp, x, 0, kv);
+  for (int y = 1; y < bmp.ySize; y++)
+    std::memcpy(PixelAt(bmp, 0, y), bmp.pbPixels.data(), static_cast<size_t>(RowBytes(bmp)));
+}
+
+void BmpCopyBlock(const Bitmap& src, int x1, int y1, int x2, int y2, Bitmap& dst, int X1, int Y1, int X2, int Y2) {
+  for (int Y = std::max(Y1, 0); Y <= Y2 && Y < dst.ySize; Y++) {
+    int64_t y = y1 + static_cast<int64_t>(Y - Y1) * (y2 - y1 + 1) / (Y2 - Y1 + 1);
+    if (y < 0 || y >= src.ySize) continue;
+    for (int X = std::max(X1, 0); X <= X2 && X < dst.xSize; X++) {
+      int64_t x = x1 + static_cast<int64_t>(X - X1) * (x2 - x1 + 1) / (X2 - X1 + 1);
+      if (x < 0 || x >= src.xSize) continue;
+      BmpSetXY(dst, X, Y, BmpGetXY(src, static_cast<int>(x), static_cast<int>(y)));
+    }
+  }
+}
+
+void BmpCopyBlock2(const Bitmap& src, double x1, double y1, double x2, double y2, Bitmap& dst, int X1, int Y1, int X2,
+                   int Y2) {
+  for (int Y = std::max(Y1, 0); Y <= Y2 && Y < dst.ySize; Y++) {
+    double y = (y2 - y1) / (Y2 - Y1 + 1) * (Y - Y1) + y1;
+    if (!(y >= 0.0 && y < src.ySize)) continue;
+    for (int X = std::max(X1, 0); X <= X2 && X < dst.xSize; X++) {
+      double x = (x2 - x1) / (X2 - X1 + 1) * (X - X1) + x1;
+      if (!(x >= 0.0 && x < src.xSize)) continue;
+      BmpSetXY(dst, X, Y, BmpGetXY(src, static_cast<int>(x), static_cast<int>(y)));
+    }
+  }
+}
+
+bool FAllocatePaletteCanvas(int w, int h) {
+  gi.nCanvasRowBytes = (w + 1) / 2;
+  gi.pDeviceBuffer.assign(static_cast<size_t>(gi.nCanvasRowBytes) * h, 0);
+  gi.nCanvasX = w;
+  gi.nCanvasY = h;
+  return true;
+}
+
+void SetXY(int x, int y, int kv) {
+  if (x < 0 || y < 0 || x >= gi.nCanvasX || y >= gi.nCanvasY) return;
+  if (gi.fCanvasRgbNow) {
+    BmpSetXY(gi.bmpCanvas, x, y, kv);
+    return;
+  }
+  uint8_t& b = gi.pDeviceBuffer[static_cast<size_t>(y) * gi.nCanvasRowBytes + x / 2];
+  b = (x & 1) ? static_cast<uint8_t>((b & 0xF0) | (kv & 15)) : static_cast<uint8_t>((b & 0x0F) | (kv & 15) << 4);
+}
+
+int GetXY(int x, int y) {
+  if (x < 0 || y < 0 || x >= gi.nCanvasX || y >= gi.nCanvasY) return 0;
+  if (gi.fCanvasRgbNow) return BmpGetXY(gi.bmpCanvas, x, y);
+  uint8_t b = gi.pDeviceBuffer[static_cast<size_t>(y) * gi.nCanvasRowBytes + x / 2];
+  return (x & 1) ? (b & 15) : (b >> 4);
+}
+
+int BmGetXY(int x, int y) {
+  int v = GetXY(x, y);
+  if (!gi.fCanvasRgbNow) return v;
+  return v != 0 ? kMaskBit : 0;
+}
+
+void CanvasFillSpan(int y, int x1, int x2, int k) {
+  if (y < 0 || y >= gi.nCanvasY) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, gi.nCanvasX - 1);
+  if (x1 > x2) return;
+  if (gi.fCanvasRgbNow) {
+    int kv = rgbbmp[k & 15];
+    for (int x = x1; x <= x2; x++) BmpSetXY(gi.bmpCanvas, x, y, kv);
+    return;
+  }
+  for (int x = x1; x <= x2; x++) SetXY(x, y, k);
+}
+
+bool FReadBmp(Bitmap& bmp, FILE* file) {
+  ByteReader r;
+  uint8_t buf[65536];
+  size_t cb;
+  while ((cb = fread(buf, 1, sizeof buf, file)) > 0) r.rgb.insert(r.rgb.end(), buf, buf + cb);
+  if (r.Read(1) != 'B' || r.Read(1) != 'M') return FNotBitmap();
+  r.Read(8);
+  uint32_t offPixels = r.Read(4);
+  uint32_t cbHeader = r.Read(4);
+  if (r.fShort || cbHeader < cbInfoHeader) return FNotBitmap();
+  BmpInfo info;
+  int32_t w = static_cast<int32_t>(r.Read(4));
+  int32_t h = static_cast<int32_t>(r.Read(4));
+  r.Read(2);
+  info.bits = static_cast<int>(r.Read(2));
+  info.compression = static_cast<int>(r.Read(4));
+  r.Read(12);
+  uint32_t cUsed = r.Read(4);
+  r.Read(4);
+  if (r.fShort) return FNotBitmap();
+  if (info.compression != compressNone && info.compression != compressMasks) {
+    PrintError("This Windows bitmap can't be uncompressed.");
+    return false;
+  }
+  if (info.compression == compressMasks)
+    for (auto& mask : info.rgMask) mask = r.Read(4);  // In the longer headers these are the header's next fields.
+  r.pos = cbFileHeader + cbHeader;
+  if (info.compression == compressMasks && cbHeader == cbInfoHeader) r.pos += 12;
+  if (info.bits != 4 && info.bits != 8 && info.bits != 16 && info.bits != 24 && info.bits != 32) {
+    PrintError("This Windows bitmap has bad number of bits per pixel.");
+    return false;
+  }
+  if (w == INT32_MIN || h == INT32_MIN || w == 0 || h == 0) return FNotBitmap();
+  info.fTopDown = h < 0;
+  info.w = w < 0 ? -w : w;
+  info.h = h < 0 ? -h : h;
+  if (info.bits <= 8) {
+    uint32_t cEntry = cUsed != 0 ? cUsed : (1u << info.bits);
+    for (uint32_t i = 0; i < cEntry && !r.fShort; i++) {
+      int b = static_cast<int>(r.Read(1)), g = static_cast<int>(r.Read(1)), red = static_cast<int>(r.Read(1));
+      r.Read(1);
+      if (i < info.rgkv.size()) info.rgkv[i] = Rgb(red, g, b);
+    }
+  }
+  if (offPixels != 0) r.pos = offPixels;
+  int64_t cbRow = ((static_cast<int64_t>(info.w) * info.bits + 7) / 8 + 3) & ~int64_t{3};
+  if (r.fShort || r.pos > r.rgb.size() || static_cast<int64_t>(r.rgb.size() - r.pos) < cbRow * info.h)
+    return FNotBitmap();
+  if (!FAllocateBmp(bmp, info.w, info.h)) return false;
+  for (int row = 0; row < info.h; row++) {
+    const uint8_t* p = r.rgb.data() + r.pos + row * cbRow;
+    int y = info.fTopDown ? row : info.h - 1 - row;
+    for (int x = 0; x < info.w; x++) BmpSetXY(bmp, x, y, KvOfPixel(info, p, x));
+  }
+  return true;
+}
+
+bool FLoadBmp(const char* name, Bitmap& bmp) {
+  FILE* file = FileOpen(name, fileBytesReport);
+  if (file == nullptr) return false;
+  bool f = FReadBmp(bmp, file);
+  fclose(file);
+  return f;
+}
+
+void WriteBmp2(const Bitmap& bmp, FILE* file) {
+  int w = bmp.xSize, h = bmp.ySize, pad = w & 3;
+  uint32_t cbFile = static_cast<uint32_t>((3 * w + pad) * h + 54);
+  std::vector<uint8_t> head = BmpHeader(cbFile, 54, w, h, 24);
+  fwrite(head.data(), 1, head.size(), file);
+  std::vector<uint8_t> row(static_cast<size_t>(3 * w + pad), 0);
+  for (int y = h - 1; y >= 0; y--) {
+    std::memcpy(row.data(), bmp.pbPixels.data() + static_cast<size_t>(y) * RowBytes(bmp), static_cast<size_t>(3 * w));
+    fwrite(row.data(), 1, row.size(), file);
+  }
+}
+
+void WriteBmp(FILE* file) {
+  bool fColor = gs.fColorGraphics != 0;
+  int w = gi.nCanvasX, h = gi.nCanvasY;
+  int shift = fColor ? 3 : 5, offset = fColor ? 118 : 62;
+  int cbRow = (((w - 1) >> shift) + 1) * 4;
+  std::vector<uint8_t> v =
+      BmpHeader(static_cast<uint32_t>(cbRow * h + offset), static_cast<uint32_t>(offset), w, h, fColor ? 4 : 1);
+  if (fColor) {
+    for (int k = 0; k < cPalette; k++) {
+      int kv = rgbbmp[k];
+      v.insert(v.end(),
+               {static_cast<uint8_t>(RgbB(kv)), static_cast<uint8_t>(RgbG(kv)), static_cast<uint8_t>(RgbR(kv)), 0});
+    }
+  } else {
+    v.insert(v.end(), {0, 0, 0, 0, 255, 255, 255, 0});
+  }
+  fwrite(v.data(), 1, v.size(), file);
+  std::vector<uint8_t> row(static_cast<size_t>(cbRow));
+  for (int y = h - 1; y >= 0; y--) {
+    std::fill(row.begin(), row.end(), 0);
+    if (fColor) {
+      std::memcpy(row.data(), gi.pDeviceBuffer.data() + static_cast<size_t>(y) * gi.nCanvasRowBytes,
+                  static_cast<size_t>(gi.nCanvasRowBytes));
+    } else {
+      for (int x = 0; x < w; x++)
+        if (GetXY(x, y) != 0) row[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+    }
+    fwrite(row.data(), 1, row.size(), file);
+  }
+}

@@ -1,0 +1,279 @@
+#include "textcharts/relation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "calc/calendar.h"
+#include "calc/cast.h"
+#include "calc/houses.h"
+#include "core/base/angles.h"
+#include "core/model/consts.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+#include "core/text/command_call.h"
+#include "core/text/messages.h"
+
+namespace {
+
+constexpr double rHalfCircle = 180.0;
+constexpr double rQuarterCircle = 90.0;
+constexpr double rDegPerHouse = 30.0;
+constexpr double rHoursPerDay = 24.0;
+constexpr double rDegPerHour = 15.0;
+constexpr int houseMidheaven = 10;
+constexpr int houseAscendant = 1;
+
+void RunWheelLine(int slot) {
+  if (!szWheel[slot].empty()) FProcessCommandLine(szWheel[slot]);
+}
+
+// Casts the chart now in ciCore for a slot; a chart given by its positions keeps them.
+double CastSlot(int slot) {
+  RunWheelLine(slot);
+  if (ciCore.nMonth == monthPositionsGiven) cp0 = *rgpcp[slot];
+  const double T = CastChart(slot);
+  *rgpcp[slot] = cp0;
+  return T;
+}
+
+// How far the combined chart lies from chart 1 towards chart 2. A zero sum is refused by the switch; should one
+// arrive anyway the charts weigh the same.
+double RRatio() {
+  const long long sum = static_cast<long long>(us.nRatioFirst) + us.nRatioSecond;
+  if (sum == 0) return 0.5;
+  return static_cast<double>(us.nRatioFirst) / static_cast<double>(sum);
+}
+
+double RLinear(double a, double b, double f) {
+  return a + f * (b - a);
+}
+
+// A longitude, west positive, brought into -180..180 so that chart files can hold it.
+double RGeoLongitude(double lon) {
+  lon = Mod(lon);
+  return lon > rHalfCircle ? lon - 2.0 * rHalfCircle : lon;
+}
+
+// The zone in force for a chart: local mean time is the place's own, and automatic daylight takes the hours in
+// force now.
+double RZoneResolved(const ChartInfo& ci) {
+  return ci.rZone == rZoneLMT ? ci.rLongitude / rDegPerHour : ci.rZone;
+}
+
+double RDaylightResolved(const ChartInfo& ci) {
+  return ci.rDaylight == rDstAuto ? static_cast<double>(is.nAutoDstHours) : ci.rDaylight;
+}
+
+// Chart 2 of a progression: chart 1 progressed to chart 2's moment.
+void SetProgressionTarget() {
+  is.rProgressTargetJD = MdytszToJulian(ciTwin.nMonth, ciTwin.nDay, ciTwin.nYear, ciTwin.rTime,
+                                        RDaylightResolved(ciTwin), RZoneResolved(ciTwin));
+}
+
+void CopyCusps(const ChartPoints& from, ChartPoints& to) {
+  for (int i = 1; i <= cSign; i++) to.rgCusp[i] = from.rgCusp[i];
+}
+
+// Cusps averaged across the circle can land opposite where the houses belong: turn those back, measured against
+// the Midheaven (or the Ascendant when polar charts keep it), and the cusp objects against their cusps.
+void CorrectCompositeCusps() {
+  const int k = us.fPolarKeepAsc ? houseAscendant : houseMidheaven;
+  for (int i = 1; i <= cSign; i++) {
+    const double nominal = Mod(cp0.rgCusp[i] - rDegPerHouse * (i - k));
+    if (MinDistance(nominal, cp0.rgCusp[k]) > rQuarterCircle) cp0.rgCusp[i] = Mod(cp0.rgCusp[i] + rHalfCircle);
+  }
+  for (int j = 0; j < cSign; j++) {
+    const int obj = objFirstCusp + j;
+    if (MinDistance(cp0.rgObjLon[obj], cp0.rgCusp[j + 1]) > rQuarterCircle)
+      cp0.rgObjLon[obj] = Mod(cp0.rgObjLon[obj] + rHalfCircle);
+  }
+}
+
+void BuildComposite(double f) {
+  const int last = std::max(is.nObjectMax, static_cast<int>(objLastCusp));
+  for (int i = 0; i <= last && i < cObj; i++) {
+    cp0.rgObjLon[i] = RInterpolateArc(cp1.rgObjLon[i], cp2.rgObjLon[i], f);
+    cp0.rgObjLat[i] = RLinear(cp1.rgObjLat[i], cp2.rgObjLat[i], f);
+    cp0.rgObjDir[i] = RLinear(cp1.rgObjDir[i], cp2.rgObjDir[i], f);
+  }
+  for (int i = 1; i <= cSign; i++) cp0.rgCusp[i] = RInterpolateArc(cp1.rgCusp[i], cp2.rgCusp[i], f);
+  CorrectCompositeCusps();
+}
+
+// The moment at fraction f between the two charts, given to ciCore as a local date and time.
+void SetMidpointMoment(double T1, double T2, double f) {
+  const double T = T1 + f * (T2 - T1);
+  is.rCenturies = T;
+  const double e = T * rDaysCentury + 0.5;
+  const double day = std::floor(e) + rJD1900;
+  const double hoursUT = (e - std::floor(e)) * rHoursPerDay;
+  is.rJulianDay = day;
+  ciCore.rDaylight = RLinear(RDaylightResolved(ciMain), RDaylightResolved(ciTwin), f);
+  ciCore.rZone = RLinear(RZoneResolved(ciMain), RZoneResolved(ciTwin), f);
+  double local = hoursUT - (ciCore.rZone - ciCore.rDaylight);
+  double localDay = day;
+  while (local < 0.0) {
+    local += rHoursPerDay;
+    localDay -= 1.0;
+  }
+  while (local >= rHoursPerDay) {
+    local -= rHoursPerDay;
+    localDay += 1.0;
+  }
+  ciCore.rTime = local;
+  JulianToMdy(localDay, &ciCore.nMonth, &ciCore.nDay, &ciCore.nYear);
+}
+
+void SetMidpointPlace(double f) {
+  double lon = 0.0, lat = 0.0;
+  if (us.fHouses3D) {
+    SphRatio(ciMain.rLongitude, ciMain.rLatitude, ciTwin.rLongitude, ciTwin.rLatitude, f, &lon, &lat);
+  } else {
+    lon = RInterpolateArc(ciMain.rLongitude, ciTwin.rLongitude, f);
+    lat = RLinear(ciMain.rLatitude, ciTwin.rLatitude, f);
+  }
+  ciCore.rLongitude = RGeoLongitude(lon);
+  ciCore.rLatitude = lat;
+}
+
+// A chart given by positions has no moment (its T of 0 would mean 1900), so the modes that need one refuse it.
+bool FMomentsKnown() {
+  if (ciMain.nMonth != monthPositionsGiven && ciTwin.nMonth != monthPositionsGiven) return true;
+  PrintError("Time-space midpoint, date difference and biorhythm charts need two charts with a time and place.");
+  return false;
+}
+
+void BuildTimeSpaceMidpoint(double T1, double T2, double f) {
+  ciCore = ciMain;
+  SetMidpointMoment(T1, T2, f);
+  SetMidpointPlace(f);
+  ciMain = ciCore;
+  CastChart(0);
+  us.nRelationMode = relSingle;
+}
+
+int CountSlots() {
+  return us.nRelationMode <= relWheel3 && us.nRelationMode >= relWheel6 ? 2 - us.nRelationMode : 2;
+}
+
+}  // namespace
+
+double RInterpolateArc(double a, double b, double f) {
+  double d = b - a;
+  if (d > rHalfCircle)
+    d -= 2.0 * rHalfCircle;
+  else if (d < -rHalfCircle)
+    d += 2.0 * rHalfCircle;
+  return Mod(a + f * d);
+}
+
+void CastRelation() {
+  const int mode = us.nRelationMode;
+  const int fProgressedEntry = us.fProgressed;
+  ciCore = ciMain;
+  if (mode == relProgressed) us.fProgressed = 0;
+  const double T1 = CastSlot(1);
+  const double rMidheaven1 = is.rMidheaven;
+
+  ciCore = ciTwin;
+  std::array<unsigned char, cObj> ignoreEntry = ignore;
+  if (mode == relProgressed) {
+    us.fProgressed = 1;
+    SetProgressionTarget();
+    ciCore = ciMain;
+  } else if (mode == relTransit) {
+    for (int i = 0; i <= is.nObjectMax && i < cObj; i++) ignore[i] = ignore[i] && ignore2[i];
+  }
+  const double T2 = CastSlot(2);
+  if (mode == relProgressed) us.fProgressed = fProgressedEntry;
+  if (mode == relTransit) ignore = ignoreEntry;
+
+  for (int slot = 3; slot <= CountSlots(); slot++) {
+    ciCore = *rgpci[slot];
+    CastSlot(slot);
+  }
+  ciCore = ciMain;
+  RunWheelLine(0);
+  is.rMidheaven = rMidheaven1;
+
+  const double f = RRatio();
+  switch (mode) {
+    case relComposite: BuildComposite(f); break;
+    case relTimeSpaceMidpoint:
+      if (FMomentsKnown()) {
+        BuildTimeSpaceMidpoint(T1, T2, f);
+        return;
+      }
+      CopyCusps(cp1, cp0);
+      break;
+    case relDateDifference:
+    case relBiorhythm:
+      if (FMomentsKnown()) is.rJulianDay = std::fabs(T2 - T1) * rDaysCentury;
+      cp0 = cp1;
+      break;
+    default: CopyCusps(cp1, cp0); break;
+  }
+  ComputeInHouses();
+}
+
+double RParallelValue(double lon, double lat) {
+  if (us.fParallelEcliptic && us.fShowDeclination) {
+    // A stored declination turned back into ecliptic latitude.
+    double l = lon - is.rZodiacShiftUsed, b = lat;
+    CoorXform(&l, &b, -is.rObliquity);
+    return b;
+  }
+  if (us.fParallelEcliptic || us.fShowDeclination) return lat;
+  double l = lon - is.rZodiacShiftUsed, b = lat;
+  CoorXform(&l, &b, is.rObliquity);
+  return b;
+}
+
+CastResults SaveCastResults() {
+  CastResults s;
+  s.cp = cp0;
+  s.space = space;
+  s.rCenturies = is.rCenturies;
+  s.rJulianDay = is.rJulianDay;
+  s.rProgressTargetJD = is.rProgressTargetJD;
+  s.rProgressedCenturies = is.rProgressedCenturies;
+  s.rMidheaven = is.rMidheaven;
+  s.rAscendant = is.rAscendant;
+  s.rEastPoint = is.rEastPoint;
+  s.rVertex = is.rVertex;
+  s.rRAMC = is.rRAMC;
+  s.rObliquity = is.rObliquity;
+  s.rMeridianRA = is.rMeridianRA;
+  s.rMeridianDecl = is.rMeridianDecl;
+  s.rSiderealDiff = is.rSiderealDiff;
+  s.rZodiacShiftUsed = is.rZodiacShiftUsed;
+  s.rNutation = is.rNutation;
+  s.nHouseSystemUsed = is.nHouseSystemUsed;
+  s.nCastContext = is.nCastContext;
+  return s;
+}
+
+void RestoreCastResults(const CastResults& s) {
+  cp0 = s.cp;
+  space = s.space;
+  is.rCenturies = s.rCenturies;
+  is.rJulianDay = s.rJulianDay;
+  is.rProgressTargetJD = s.rProgressTargetJD;
+  is.rProgressedCenturies = s.rProgressedCenturies;
+  is.rMidheaven = s.rMidheaven;
+  is.rAscendant = s.rAscendant;
+  is.rEastPoint = s.rEastPoint;
+  is.rVertex = s.rVertex;
+  is.rRAMC = s.rRAMC;
+  is.rObliquity = s.rObliquity;
+  is.rMeridianRA = s.rMeridianRA;
+  is.rMeridianDecl = s.rMeridianDecl;
+  is.rSiderealDiff = s.rSiderealDiff;
+  is.rZodiacShiftUsed = s.rZodiacShiftUsed;
+  is.rNutation = s.rNutation;
+  is.nHouseSystemUsed = s.nHouseSystemUsed;
+  is.nCastContext = s.nCastContext;
+}

@@ -1,0 +1,429 @@
+// The in-day search: samples each day of the period, compares every sample with the one before it, and prints the
+// events found between them in time order. Times come from linear interpolation between samples.
+#include "textcharts/searches/inday.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/aspects.h"
+#include "calc/cast.h"
+#include "calc/clock.h"
+#include "calc/eclipse.h"
+#include "core/base/angles.h"
+#include "core/expression/hooks.h"
+#include "core/expression/variables.h"
+#include "core/model/objects.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+#include "core/text/format.h"
+#include "core/text/output.h"
+#include "textcharts/charts.h"
+#include "textcharts/relation.h"
+#include "textcharts/searches/common.h"
+
+namespace {
+
+constexpr int cEventMax = 200;         // Records the search holds at once.
+constexpr int cHeldBeforeBatch = 100;  // A continuous search prints a batch once it holds more than this.
+constexpr int cBatch = 50;
+constexpr int cLunarAspectLast = aspSextile;  // Aspects of the Moon that end a void-of-course period.
+constexpr int objLastClassic = objPluto;
+constexpr double rMinutesPerDay = 1440.0;
+constexpr int cSecondsPerDay = 86400;
+constexpr double rHalfCircle = 180.0;
+constexpr double rQuarterCircle = 90.0;
+constexpr double rEpsilon = 1e-9;
+
+// A difference of longitudes brought into -180..180.
+double Wrap(double d) {
+  return std::fabs(d) > rHalfCircle ? d - 360.0 * RSgn(d) : d;
+}
+
+int SignIndex(double lon) {
+  int s = static_cast<int>(Mod(lon)) / 30;
+  return s < cSign ? s : cSign - 1;
+}
+
+int Motion(double v1, double v2) {
+  return static_cast<int>(RSgn(v1) + RSgn(v2));
+}
+
+// What one search keeps for its whole run.
+struct InDaySearch {
+  ObjectList objs;
+  std::vector<unsigned char> accept;  // By aspect and list positions of the two objects.
+  int cAspect = 0;
+  double rStep = 0.0;  // Minutes per interval.
+  int fProgressed = 0;
+  std::array<double, cObj> rgPar1{}, rgPar2{};  // Parallel values of the two samples.
+};
+
+bool FAccepted(const InDaySearch& s, int asp, int p, int q) {
+  return s.accept[(static_cast<size_t>(asp) * cObj + p) * cObj + q] != 0;
+}
+
+void PrepareSearch(InDaySearch* s, int fProgressed, int divisions) {
+  s->fProgressed = fProgressed;
+  s->rStep = rMinutesPerDay / divisions;
+  for (int i = 0; i <= is.nObjectMax && i < cObj; i++) {
+    if (ignore[i]) continue;
+    if (i >= objFortune && i <= objLastCusp && !us.fGraphAllObjects && !fProgressed) continue;
+    s->objs.rgobj[s->objs.count++] = i;
+  }
+  s->cAspect = us.fParallels ? std::min(us.nAspectCount, 2) : std::min(us.nAspectCount, cAspect);
+  s->accept.assign(static_cast<size_t>(s->cAspect + 1) * cObj * cObj, 0);
+  for (int asp = 1; asp <= s->cAspect; asp++)
+    for (int p = 0; p < s->objs.count; p++)
+      for (int q = p + 1; q < s->objs.count; q++)
+        s->accept[(static_cast<size_t>(asp) * cObj + p) * cObj + q] =
+            FAcceptAspect(s->objs.rgobj[p], -asp, s->objs.rgobj[q]) ? 1 : 0;
+}
+
+// Where the events of one day go, with the room left for them.
+struct DayEvents {
+  InDayInfo* rg;
+  int count;
+  int cap;
+  int month, day, year;
+};
+
+void Add(DayEvents* ev, int src, int asp, int dest, double time, double pos1, double pos2, int mot1, int mot2) {
+  if (ev->count >= ev->cap) return;
+  InDayInfo& e = ev->rg[ev->count++];
+  e.nSource = static_cast<int16_t>(src);
+  e.nAspect = static_cast<int16_t>(asp);
+  e.nDest = dest;
+  e.nMonth = static_cast<int8_t>(ev->month);
+  e.nDay = static_cast<int8_t>(ev->day);
+  e.nYear = ev->year;
+  e.rTime = time;
+  e.rPos1 = pos1;
+  e.rPos2 = pos2;
+  e.nMotion1 = static_cast<int8_t>(mot1);
+  e.nMotion2 = static_cast<int8_t>(mot2);
+}
+
+// The signed shortest move from one sample's longitude to the next.
+double Move(double lon1, double lon2) {
+  return MinDifference(lon1, lon2);
+}
+
+void DetectOneObject(int i, double t0, double S, DayEvents* ev) {
+  double lon1 = cp1.rgObjLon[i], lon2 = cp2.rgObjLon[i], v1 = cp1.rgObjDir[i], v2 = cp2.rgObjDir[i];
+  if (us.objRequired >= 0 && us.objRequired != i) return;
+  bool fSignChange = false;
+  if (!us.fSkipSignChange) {
+    int s1 = SignIndex(lon1), s2 = SignIndex(lon2), ds = (s2 - s1 + cSign) % cSign;
+    if (ds == 1 || ds == cSign - 1) {
+      // The boundary between the two signs, whichever way the speed points.
+      double boundary = 30.0 * (ds == 1 ? s2 : s1), span = MinDistance(lon1, lon2);
+      double f = span > 0.0 ? MinDistance(lon1, boundary) / span : 0.0;
+      Add(ev, i, evtSignChange, s2 + 1, f * S + t0, 30.0 * s1, 30.0 * s1, Motion(v1, v2), Motion(v1, v2));
+      fSignChange = true;
+    }
+    int n = us.nSignDivisions;
+    if (!fSignChange && n >= 2) {
+      double w = 360.0 / (cSign * n);
+      int cStep = cSign * n, a = static_cast<int>(Mod(lon1) / w) % cStep, b = static_cast<int>(Mod(lon2) / w) % cStep;
+      int db = (b - a + cStep) % cStep;
+      if (db == 1 || db == cStep - 1) {
+        int v = db == 1 ? b : a;
+        double span = MinDistance(lon1, lon2), f = span > 0.0 ? MinDistance(lon1, v * w) / span : 0.0;
+        int mot = v == b ? 1 : -1;
+        Add(ev, i, evtDegreeStep, v, f * S + t0, lon1, lon1, mot, mot);
+      }
+    }
+  }
+  if (!us.fSkipDirChange && (v1 < 0.0) != (v2 < 0.0)) {
+    double f = std::fabs(v1) / (std::fabs(v1) + std::fabs(v2));
+    double pos = Mod(lon1 + f * Move(lon1, lon2));
+    Add(ev, i, evtStation, v2 < 0.0 ? 1 : 0, f * S + t0, pos, pos, 0, 0);
+  }
+  double y1 = cp1.rgObjDirY[i], y2 = cp2.rgObjDirY[i];
+  if (!us.fSkipLatDirChange && (y1 < 0.0) != (y2 < 0.0)) {
+    double f = std::fabs(y1) / (std::fabs(y1) + std::fabs(y2));
+    double pos = cp1.rgObjLat[i] + (cp2.rgObjLat[i] - cp1.rgObjLat[i]) * f;
+    Add(ev, i, evtLatitudeTurn, y2 < 0.0 ? 1 : 0, f * S + t0, pos, pos, Motion(v1, v2), Motion(v1, v2));
+  }
+  double l1 = cp1.rgObjDirL[i], l2 = cp2.rgObjDirL[i];
+  if (!us.fSkipDistDirChange && (l1 < 0.0) != (l2 < 0.0)) {
+    double f = std::fabs(l1) / (std::fabs(l1) + std::fabs(l2));
+    double pos = Mod(lon1 + f * Move(lon1, lon2));
+    Add(ev, i, evtDistanceTurn, l2 < 0.0 ? 1 : 0, f * S + t0, pos, pos, Motion(v1, v2), Motion(v1, v2));
+  }
+}
+
+void DetectLongitudeAspect(int i, int j, int asp, double t0, double S, DayEvents* ev) {
+  double theta = rAspAngle[asp];
+  double a1 = cp1.rgObjLon[i], a2 = cp2.rgObjLon[i], b1 = cp1.rgObjLon[j], b2 = cp2.rgObjLon[j];
+  double moveA = MinDistance(a1, a2), moveB = MinDistance(b1, b2);
+  // The separation changes by no more than the two moves together: far from the angle, nothing can perfect.
+  if (std::fabs(MinDistance(a1, b1) - theta) > moveA + moveB + rEpsilon) return;
+  if (moveB > moveA) {
+    SwapR(&a1, &b1);
+    SwapR(&a2, &b2);
+  }
+  double t1 = MinDistance(b1, Mod(a1 - theta)), t2 = MinDistance(b2, Mod(a2 + theta));
+  double shift = t2 > t1 ? theta : -theta;
+  b1 = Mod(b1 + shift);
+  b2 = Mod(b2 + shift);
+  double d1 = Wrap(b1 - a1), d2 = Wrap(b2 - a2);
+  if (MinDistance(Midpoint(a1, a2), Midpoint(b1, b2)) >= rQuarterCircle) return;
+  if (RSgn(d1) == RSgn(d2)) return;
+  double e1 = Wrap(a2 - a1), e2 = Wrap(b2 - b1), g = Wrap(a1 - b1);
+  double f = e2 != e1 ? g / (e2 - e1) : 0.0;
+  double p1 = Mod(cp1.rgObjLon[i] + std::fabs(f) * Move(cp1.rgObjLon[i], cp2.rgObjLon[i]));
+  double p2 = Mod(cp1.rgObjLon[j] + std::fabs(f) * Move(cp1.rgObjLon[j], cp2.rgObjLon[j]));
+  Add(ev, i, asp, j, f * S + t0, p1, p2, Motion(cp1.rgObjDir[i], cp2.rgObjDir[i]),
+      Motion(cp1.rgObjDir[j], cp2.rgObjDir[j]));
+}
+
+void DetectParallel(const InDaySearch& s, int i, int j, int asp, double t0, double S, DayEvents* ev) {
+  double a1 = s.rgPar1[i], a2 = s.rgPar2[i], b1 = s.rgPar1[j], b2 = s.rgPar2[j];
+  double sign = asp == aspConjunct ? 1.0 : -1.0;  // The contraparallel mirrors the second object.
+  double c1 = sign * b1, c2 = sign * b2;
+  if (RSgn(c1 - a1) == RSgn(c2 - a2)) return;
+  double den = (c2 - c1) - (a2 - a1);
+  double f = den != 0.0 ? (a1 - c1) / den : 0.0;
+  Add(ev, i, asp, j, f * S + t0, a1 + (a2 - a1) * f, b1 + (b2 - b1) * f, Motion(cp1.rgObjDirY[i], cp2.rgObjDirY[i]),
+      Motion(cp1.rgObjDirY[j], cp2.rgObjDirY[j]));
+}
+
+void DetectInterval(InDaySearch* s, int K, DayEvents* ev) {
+  double S = s->rStep, t0 = (K - 1) * S;
+  if (us.fParallels)
+    for (int p = 0; p < s->objs.count; p++) {
+      int o = s->objs.rgobj[p];
+      s->rgPar1[o] = RParallelValue(cp1.rgObjLon[o], cp1.rgObjLat[o]);
+      s->rgPar2[o] = RParallelValue(cp2.rgObjLon[o], cp2.rgObjLat[o]);
+    }
+  for (int p = 0; p < s->objs.count && ev->count < ev->cap; p++) {
+    int i = s->objs.rgobj[p];
+    DetectOneObject(i, t0, S, ev);
+    for (int q = p + 1; q < s->objs.count; q++) {
+      int j = s->objs.rgobj[q];
+      for (int asp = 1; asp <= s->cAspect; asp++) {
+        if (!FAccepted(*s, asp, p, q)) continue;
+        if (us.fParallels)
+          DetectParallel(*s, i, j, asp, t0, S, ev);
+        else
+          DetectLongitudeAspect(i, j, asp, t0, S, ev);
+      }
+    }
+  }
+}
+
+// Runs the void-of-course hook on the built-in answer.
+bool FAskVoid(int v, const InDayInfo& e, bool fBuiltIn) {
+  if (!FHookOn(us.szHookVoidCourse)) return fBuiltIn;
+  ExpSetN(varV, v);
+  ExpSetN(varW, e.nSource);
+  ExpSetN(varX, e.nAspect);
+  ExpSetN(varY, e.nDest);
+  ExpSetN(varZ, fBuiltIn ? 1 : 0);
+  RunHook(us.szHookVoidCourse);
+  return NHookGet(varZ, fBuiltIn ? 1 : 0) != 0;
+}
+
+bool FLunarAspect(const InDayInfo& e) {
+  bool f = e.nAspect >= aspConjunct && e.nAspect <= cLunarAspectLast &&
+           ((e.nSource == objMoon && e.nDest <= objLastClassic) || (e.nSource <= objLastClassic && e.nDest == objMoon));
+  return FAskVoid(0, e, f);
+}
+
+bool FMoonIngress(const InDayInfo& e) {
+  return FAskVoid(1, e, e.nAspect == evtSignChange && e.nSource == objMoon);
+}
+
+// Seconds from a lunar aspect to the Moon's next sign change among the records held, or -1.
+int NVoidSeconds(const InDayInfo* rg, int k, int nTotal) {
+  const InDayInfo& e = rg[k];
+  if (!FLunarAspect(e)) return -1;
+  for (int l = k + 1; l < nTotal; l++) {
+    if (FLunarAspect(rg[l])) return -1;
+    if (!FMoonIngress(rg[l])) continue;
+    int dd = rg[l].nDay - e.nDay;
+    if (dd < 0) dd += DayInMonth(e.nMonth, e.nYear);
+    return dd * cSecondsPerDay + NClamp((rg[l].rTime - e.rTime) * 60.0);
+  }
+  return -1;
+}
+
+// The eclipse kind and percentage that the day-event hook is told of.
+int NEclipseOfEvent(const InDayInfo& e, double* percent) {
+  *percent = 0.0;
+  if (!us.fEclipseInfo || us.fParallels) return -1;
+  if (e.nAspect == aspOpposite && e.nSource == objSun && FValidObj(e.nDest) && ObjOrbit(e.nDest) == us.objCentral)
+    return NCheckEclipseLunar(us.objCentral, e.nDest, percent);
+  if (e.nAspect == aspConjunct && FValidObj(e.nDest)) return NCheckEclipse(e.nSource, e.nDest, percent);
+  return -1;
+}
+
+bool FHookKeepsEvent(const InDayInfo& e, int voidSeconds) {
+  if (!FHookOn(us.szHookDayEvent)) return true;
+  double percent = 0.0;
+  int kind = NEclipseOfEvent(e, &percent);
+  ExpSetN(varU, e.nSource);
+  ExpSetN(varV, e.nAspect);
+  ExpSetN(varW, e.nDest);
+  ExpSetN(varX, voidSeconds);
+  ExpSetN(varY, kind);
+  ExpSetR(varZ, percent);
+  return FHookKeep(us.szHookDayEvent);
+}
+
+bool FSameDay(const InDayInfo& a, const InDayInfo& b) {
+  return a.nDay == b.nDay && a.nMonth == b.nMonth && a.nYear == b.nYear;
+}
+
+// How many of the held records a batch prints: a calendar never splits a day between two batches.
+int NBatch(const InDayInfo* rg) {
+  if (pfnDrawCalendarAspect == nullptr) return cBatch;
+  int first = 0;
+  while (first < cBatch && !FSameDay(rg[first], rg[cBatch])) first++;
+  return first > 0 ? first : cBatch;
+}
+
+const char* SzEclipseKind(int kind) {
+  return kind >= 0 && kind < static_cast<int>(szEclipse.size()) ? szEclipse[kind] : "";
+}
+
+void PrintPercent(double percent) {
+  if (us.fShowSeconds) PrintF(" %.0f%%", percent);
+}
+
+bool FMoonLike(int obj) {
+  return obj == objMoon || FMoonObj(obj);
+}
+
+}  // namespace
+
+void PrintInDays(InDayInfo* rgEvents, int nPrint, int nTotal, int fProgressed) {
+  int runStart = 0;
+  for (int k = 0; k < nPrint; k++) {
+    InDayInfo& e = rgEvents[k];
+    int voidSeconds = NVoidSeconds(rgEvents, k, nTotal);
+    int minutes = NClamp(e.rTime);
+    int hour = minutes / 60, minute = minutes % 60;
+    int seconds = us.fShowSeconds ? NClamp(e.rTime * 60.0) - minutes * 60 : -1;
+    ciSave = ciMain;
+    ciSave.nMonth = e.nMonth;
+    ciSave.nDay = e.nDay;
+    ciSave.nYear = e.nYear;
+    ciSave.rTime = e.rTime / 60.0;
+    bool fEclipseAspect = us.fEclipseInfo && !us.fParallels && (e.nAspect == aspConjunct || e.nAspect == aspOpposite);
+    if (FHookOn(us.szHookDayEvent) || fEclipseAspect)
+      CastSample(e.nMonth, e.nDay, e.nYear, ciSave.rTime, ciMain, fProgressed);
+    if (k == 0 || !FSameDay(e, rgEvents[k - 1])) runStart = k;
+    if (!FHookKeepsEvent(e, voidSeconds)) continue;
+    if (pfnDrawCalendarAspect != nullptr) {
+      int runEnd = k;
+      while (runEnd + 1 < nPrint && FSameDay(rgEvents[runEnd + 1], e)) runEnd++;
+      pfnDrawCalendarAspect(e, k - runStart + 1, runEnd - runStart + 2, voidSeconds);
+      continue;
+    }
+    PrintWeekday(e.nMonth, e.nDay, e.nYear);
+    PrintF("%s %s ", SzDate(e.nMonth, e.nDay, e.nYear, 0).c_str(), SzTime(hour, minute, seconds).c_str());
+    PrintAspect(e.nSource, e.rPos1, e.nMotion1, e.nAspect, e.nDest, e.rPos2, e.nMotion2, fProgressed ? 'e' : 'd');
+    PrintInDayEvent(e.nSource, e.nAspect, e.nDest, voidSeconds);
+  }
+}
+
+void PrintInDayEvent(int obj1, int nCode, int nValue, int nVoidSeconds) {
+  // Equinoxes and solstices are the Sun's tropical ingresses as seen from the Earth.
+  bool fSeasons = us.objCentral == objEarth && !us.fProgressed && is.rZodiacShiftUsed == 0.0;
+  if (nCode == evtSignChange && obj1 == objSun && fSeasons) {
+    AnsiColor(kMainA[1]);
+    bool fNorth = ciCore.rLatitude >= 0.0;
+    if (nValue == signAries || nValue == signLibra)
+      PrintSz(fNorth == (nValue == signAries) ? " (Spring Equinox)" : " (Autumn Equinox)");
+    else if (nValue == signCancer || nValue == signCapricorn)
+      PrintSz(fNorth == (nValue == signCancer) ? " (Summer Solstice)" : " (Winter Solstice)");
+  }
+  if (nCode > 0 && !us.fParallels && FValidObj(obj1) && FValidObj(nValue)) {
+    int d = nValue == objSun ? objSun : obj1, e = d == nValue ? obj1 : nValue;
+    bool fLunation = d == objSun && FMoonLike(e) && (us.fMoonsAroundCenter || ObjOrbit(e) == us.objCentral);
+    if (fLunation && nCode <= aspSquare) {
+      AnsiColor(kMainA[1]);
+      if (nCode == aspSquare) PrintSz(" (Half Moon)");
+      if (nCode == aspConjunct) PrintSz(" (New Moon)");
+      double percent = 0.0;
+      int kind = nCode == aspOpposite && us.fEclipseInfo ? NCheckEclipseLunar(us.objCentral, e, &percent) : 0;
+      if (nCode == aspOpposite) PrintSz(" (Full Moon)");
+      if (kind >= 1) {
+        PrintF(" (%s Lunar Eclipse", SzEclipseKind(kind));
+        PrintPercent(percent);
+        PrintCh(')');
+      }
+    }
+    double percent = 0.0;
+    if (nCode == aspConjunct && us.fEclipseInfo) {
+      int kind = NCheckEclipse(d, e, &percent);
+      if (kind > 0) {
+        AnsiColor(kMainA[1]);
+        PrintF(" (%s %s%s", SzEclipseKind(kind), d == objSun ? "Solar " : "",
+               d == objSun && FMoonLike(e) ? "Eclipse" : "Occultation");
+        PrintPercent(percent);
+        PrintCh(')');
+      }
+    }
+  }
+  if (nVoidSeconds >= 0) {
+    AnsiColor(kNormal);
+    PrintF(" (v/c %d:%02d", nVoidSeconds / 3600, nVoidSeconds / 60 % 60);
+    if (us.fShowSeconds) PrintF(":%02d", nVoidSeconds % 60);
+    PrintCh(')');
+  }
+  PrintCh('\n');
+  if (us.fShowInterpretation) InterpretInDay(obj1, nCode, nValue);
+  AnsiColor(kNormal);
+}
+
+void ChartInDaySearch(int fProgressed) {
+  if (FNoTimeOrSpace()) return;
+  SearchGuard guard;
+  int divisions = std::max(us.nSearchDivisions, 1);
+  if (fProgressed || (us.fSpanMonth && us.fSpanYear)) divisions = (divisions + 9) / 10;
+  const ChartInfo ref = fProgressed ? ciTran : ciMain;
+  DaySpan span = DaySpanOfSearch(ref);
+  InDaySearch search;
+  PrepareSearch(&search, fProgressed, divisions);
+  bool fCalendar = pfnDrawCalendarAspect != nullptr;
+  bool fContinuous = us.fSpanMonth && !ignore[objMoon] && !us.fSkipSignChange;
+  std::array<InDayInfo, cEventMax> rg;
+  int held = 0;
+  long long found = 0;
+  for (DayCursor c = FirstDay(span); c.fValid;) {
+    DayCursor next = c;
+    NextDay(span, &next);
+    DayEvents ev{rg.data() + held, 0, cEventMax - held, c.month, c.day, c.year};
+    CastSample(c.month, c.day, c.year, 0.0, ciMain, fProgressed);
+    cp2 = cp0;
+    for (int K = 1; K <= divisions; K++) {
+      CastSample(c.month, c.day, c.year, K * 24.0 / divisions, ciMain, fProgressed);
+      cp1 = cp2;
+      cp2 = cp0;
+      DetectInterval(&search, K, &ev);
+    }
+    SortByTime(ev.rg, ev.count);
+    held += ev.count;
+    found += ev.count;
+    if (fContinuous && next.fValid) {
+      while (held > cHeldBeforeBatch) {
+        int nPrint = NBatch(rg.data());
+        PrintInDays(rg.data(), nPrint, held, fProgressed);
+        std::copy(rg.begin() + nPrint, rg.begin() + held, rg.begin());
+        held -= nPrint;
+      }
+    } else {
+      PrintInDays(rg.data(), held, held, fProgressed);
+      held = 0;
+    }
+    if (ev.count >= ev.cap && !fCalendar) PrintSz("Too many transit events found.\n");
+    c = next;
+  }
+  if (found == 0 && !fCalendar) PrintSz("No transit events found.\n");
+}

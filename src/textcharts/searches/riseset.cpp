@@ -1,0 +1,176 @@
+// Rising, setting and meridian times of the objects at the chart's place, day by day.
+#include <cmath>
+#include <vector>
+
+#include "calc/cast.h"
+#include "core/base/angles.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+#include "core/text/format.h"
+#include "core/text/output.h"
+#include "textcharts/charts.h"
+#include "textcharts/searches/common.h"
+
+namespace {
+
+enum { kindRises = 1, kindZenith, kindSets, kindNadir };
+constexpr const char* szKind[] = {"", "rises  ", "zeniths", "sets   ", "nadirs "};
+constexpr double rNorth = 90.0;  // Azimuth of north; south is 270.
+constexpr double rSouth = 270.0;
+constexpr double rWest = 180.0;
+constexpr double rQuarter = 90.0;
+constexpr char chDegreeCp437 = '\xF8';
+
+struct HorizonEvent {
+  int obj;
+  int kind;
+  double rTime;  // Minutes after local midnight.
+  double lon;
+  int motion;
+  double value;  // Azimuth for rising and setting, altitude on the meridian.
+};
+
+// One object seen from the place at one sample: azimuth, altitude and hour angle (degrees west of the meridian).
+struct HorizonPoint {
+  double az, alt, ha;
+};
+
+HorizonPoint PointOf(double lon, double lat, double ramc) {
+  HorizonPoint p;
+  EclToHoriz(&p.az, &p.alt, lon, lat, ramc, ciMain.rLatitude);
+  double ra = Mod(lon - is.rZodiacShiftUsed), decl = lat;
+  CoorXform(&ra, &decl, is.rObliquity);
+  p.ha = Mod(ramc - ra);
+  return p;
+}
+
+void Record(std::vector<HorizonEvent>* events, int obj, int kind, double f, int K, double S, int motion, double value) {
+  if (ignorez[kind - 1]) return;
+  double lon1 = cp1.rgObjLon[obj];
+  events->push_back(
+      {obj, kind, (f + K - 1) * S, Mod(lon1 + f * MinDifference(lon1, cp2.rgObjLon[obj])), motion, value});
+}
+
+void DetectInterval(int K, double S, double ramc1, double ramc2, std::vector<HorizonEvent>* events) {
+  for (int obj = 0; obj <= is.nObjectMax && obj < cObj; obj++) {
+    if (ignore[obj] || (obj >= objFortune && obj <= objLastCusp)) continue;
+    HorizonPoint p1 = PointOf(cp1.rgObjLon[obj], cp1.rgObjLat[obj], ramc1);
+    HorizonPoint p2 = PointOf(cp2.rgObjLon[obj], cp2.rgObjLat[obj], ramc2);
+    int motion = static_cast<int>(RSgn(cp1.rgObjDir[obj]) + RSgn(cp2.rgObjDir[obj]));
+    if ((p1.alt > 0.0) != (p2.alt > 0.0)) {
+      double f = std::fabs(p1.alt) / (std::fabs(p1.alt) + std::fabs(p2.alt));
+      double az = Mod(p1.az + f * MinDifference(p1.az, p2.az));
+      Record(events, obj, MinDistance(az, rWest) < rQuarter ? kindSets : kindRises, f, K, S, motion, az);
+    }
+    // The meridian is crossed when the azimuth passes north or south; the hour angle says which culmination.
+    if (RSgn(MinDifference(p1.az, rNorth)) != RSgn(MinDifference(p2.az, rNorth))) {
+      double m = MinDistance(p1.az, rNorth) < rQuarter ? rNorth : rSouth;
+      double span = MinDistance(p1.az, p2.az);
+      double f = span > 0.0 ? MinDistance(p1.az, m) / span : 0.0;
+      double ha = Mod(p1.ha + f * MinDifference(p1.ha, p2.ha));
+      int kind = MinDistance(ha, 0.0) < rQuarter ? kindZenith : kindNadir;
+      Record(events, obj, kind, f, K, S, motion, p1.alt + (p2.alt - p1.alt) * f);
+    }
+  }
+}
+
+void PrintDirection(double az) {
+  double s = std::sin(az * rDegRad), c = std::cos(az * rDegRad);
+  double first = 1.0, second = 1.0;
+  if (std::fabs(s) > std::fabs(c))
+    second = std::fabs(c / s);
+  else
+    first = std::fabs(s / c);
+  PrintF(" (%.2f%c %.2f%c)", first, s < 0.0 ? 's' : 'n', second, c > 0.0 ? 'e' : 'w');
+}
+
+void PrintEvent(const HorizonEvent& e, int month, int day, int year) {
+  ciSave = ciMain;
+  ciSave.nMonth = month;
+  ciSave.nDay = day;
+  ciSave.nYear = year;
+  ciSave.rTime = e.rTime / 60.0;
+  int minutes = NClamp(e.rTime);
+  PrintWeekday(month, day, year);
+  int seconds = is.fShowSeconds ? NClamp(e.rTime * 60.0) - minutes * 60 : -1;
+  PrintF("%s %s ", SzDate(month, day, year, 0).c_str(), SzTime(minutes / 60, minutes % 60, seconds).c_str());
+  AnsiColor(kObjA[e.obj]);
+  PrintF("%7.7s ", szObjDisp[e.obj].c_str());
+  int sign = std::min(static_cast<int>(e.lon / 30.0), cSign - 1);
+  AnsiColor(kObjA[objAscendant + sign]);
+  PrintCh(e.motion > 0 ? '(' : (e.motion == 0 ? '<' : '['));
+  if (us.fShowSeconds) {
+    int fSeconds = is.fShowSeconds;
+    is.fShowSeconds = 0;
+    PrintZodiac(e.lon);
+    is.fShowSeconds = fSeconds;
+    AnsiColor(kObjA[objAscendant + sign]);
+  } else {
+    PrintF("%.3s", szSignName[sign + 1]);
+  }
+  PrintF("%c ", e.motion > 0 ? ')' : (e.motion == 0 ? '>' : ']'));
+  AnsiColor(kElemA[e.kind - 1]);
+  PrintSz(szKind[e.kind]);
+  AnsiColor(kNormal);
+  PrintSz(" at ");
+  if (e.kind == kindRises || e.kind == kindSets) {
+    char chDeg = us.nCharMode == 0 ? ':' : chDegreeCp437;
+    int total = NClamp(e.value * 3600.0);
+    PrintF("%3d%c%02d'", total / 3600, chDeg, total / 60 % 60);
+    if (is.fShowSeconds) PrintF("%02d\"", total % 60);
+    PrintDirection(e.value);
+  } else {
+    PrintSz(SzAltitude(e.value));
+  }
+  PrintCh('\n');
+}
+
+}  // namespace
+
+void EclToHoriz(double* azimuth, double* altitude, double lon, double lat, double ramc, double geolat) {
+  // Equatorial co-ordinates come from the tropical position, without the user's zodiac offset.
+  double x = Mod(lon - is.rZodiacShiftUsed), y = lat;
+  CoorXform(&x, &y, is.rObliquity);
+  x = Mod(ramc - x + 90.0);
+  CoorXform(&x, &y, 90.0 - geolat);
+  *azimuth = 360.0 - x;
+  *altitude = y;
+}
+
+void ChartInDayHorizon() {
+  if (FNoTimeOrSpace()) return;
+  SearchGuard guard;
+  ChartInfo twin = ciTwin;
+  // Horizon events are computed from tropical ecliptic positions.
+  int fSidereal = us.fSiderealZodiac, fRA = us.fEquatorialRA, fDecl = us.fShowDeclination;
+  us.fSiderealZodiac = us.fEquatorialRA = us.fShowDeclination = 0;
+  int divisions = std::max(us.nSearchDivisions, 1);
+  double S = 1440.0 / divisions;
+  DaySpan span = DaySpanOfSearch(ciMain);
+  std::vector<HorizonEvent> events;
+  long long found = 0;
+  for (DayCursor c = FirstDay(span); c.fValid; NextDay(span, &c)) {
+    events.clear();
+    CastSample(c.month, c.day, c.year, 0.0, ciMain, 0);
+    cp2 = cp0;
+    double ramc2 = is.rRAMC;
+    for (int K = 1; K <= divisions; K++) {
+      double ramc1 = ramc2;
+      CastSample(c.month, c.day, c.year, K * 24.0 / divisions, ciMain, 0);
+      cp1 = cp2;
+      cp2 = cp0;
+      ramc2 = is.rRAMC;
+      DetectInterval(K, S, ramc1, ramc2, &events);
+    }
+    SortByTime(events.data(), static_cast<int>(events.size()));
+    for (const HorizonEvent& e : events) PrintEvent(e, c.month, c.day, c.year);
+    found += static_cast<long long>(events.size());
+  }
+  if (found == 0) PrintSz("No horizon events found.\n");
+  us.fSiderealZodiac = fSidereal;
+  us.fEquatorialRA = fRA;
+  us.fShowDeclination = fDecl;
+  ciTwin = twin;
+}

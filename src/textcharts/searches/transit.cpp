@@ -1,0 +1,236 @@
+// The transit search: aspects of the moving sky (or of the progressed chart) to the fixed natal positions, and,
+// with three-dimensional houses, the natal houses the transiting objects enter.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/aspects.h"
+#include "calc/cast.h"
+#include "calc/clock.h"
+#include "calc/houses.h"
+#include "core/base/angles.h"
+#include "core/expression/hooks.h"
+#include "core/expression/variables.h"
+#include "core/model/records.h"
+#include "core/model/runstate.h"
+#include "core/model/settings.h"
+#include "core/model/tables.h"
+#include "core/text/format.h"
+#include "core/text/output.h"
+#include "textcharts/charts.h"
+#include "textcharts/relation.h"
+#include "textcharts/searches/common.h"
+
+namespace {
+
+constexpr int cEventMax = 200;
+constexpr int cDivisionsWithCusps = 96;  // Transiting cusps move fast: at least this many samples a period.
+constexpr double rEpsilon = 1e-9;
+constexpr int cSecondsPerDay = 86400;
+
+struct TransitEvent {
+  int transiting;
+  int code;
+  int value;     // Natal object, or the house entered.
+  int natal;     // Natal index whose speed is shown.
+  double rTime;  // Minutes from the start of the period.
+  double posTransit;
+  double posNatal;
+  int motion;
+};
+
+// The natal chart as it stood when the search began, with what the three-dimensional houses read.
+struct Natal {
+  ChartPoints cp;
+  double rMidheaven, rObliquity, rMeridianRA, rZodiacShiftUsed, rLatitude;
+};
+
+struct TransitSearch {
+  Natal natal;
+  bool fFast = false;  // Transiting cusps and points are left out.
+  int cAsp = 0;
+  double rStep = 0.0;
+  int fProgressed = 0;
+  std::array<TransitEvent, cEventMax> rg;
+  int count = 0;
+};
+
+double Wrap(double d) {
+  return std::fabs(d) > 180.0 ? d - 360.0 * RSgn(d) : d;
+}
+
+void Add(TransitSearch* s, const TransitEvent& e) {
+  if (s->count < cEventMax) s->rg[s->count++] = e;
+}
+
+// While the interval is examined the natal houses, angles and obliquity are the ones in force.
+void PutNatalInForce(const Natal& n) {
+  cp0.rgCusp3D = n.cp.rgCusp3D;
+  cp0.rgCusp = n.cp.rgCusp;
+  is.rMidheaven = n.rMidheaven;
+  is.rObliquity = n.rObliquity;
+  is.rMeridianRA = n.rMeridianRA;
+  is.rZodiacShiftUsed = n.rZodiacShiftUsed;
+  ciCore.rLatitude = n.rLatitude;
+}
+
+void DetectHouseChange(TransitSearch* s, int n, double t0) {
+  double h1 = RHousePlaceIn3D(cp1.rgObjLon[n], cp1.rgObjLat[n]);
+  double h2 = RHousePlaceIn3D(cp2.rgObjLon[n], cp2.rgObjLat[n]);
+  int H1 = std::min(static_cast<int>(Mod(h1)) / 30, cSign - 1),
+      H2 = std::min(static_cast<int>(Mod(h2)) / 30, cSign - 1);
+  int dh = (H2 - H1 + cSign) % cSign;
+  if ((dh != 1 && dh != cSign - 1) || ignore[objAscendant + H2]) return;
+  // The cusp between the two houses, whichever way the object moved.
+  double cusp = 30.0 * (dh == 1 ? H2 : H1), span = MinDistance(h1, h2);
+  double f = span > 0.0 ? MinDistance(h1, cusp) / span : 0.0;
+  int motion = static_cast<int>(RSgn(cp1.rgObjDir[n]) + RSgn(cp2.rgObjDir[n]));
+  Add(s, {n, evtHouseChange, H2 + 1, n, f * s->rStep + t0, cp1.rgObjLon[n], s->natal.cp.rgObjLon[n], motion});
+}
+
+void DetectLongitude(TransitSearch* s, int n, int t, int asp, double t0) {
+  double theta = rAspAngle[asp], N = s->natal.cp.rgObjLon[n];
+  double T1u = cp1.rgObjLon[t], T2u = cp2.rgObjLon[t];
+  if (std::fabs(MinDistance(N, T1u) - theta) > MinDistance(T1u, T2u) + rEpsilon) return;
+  double shift = MinDistance(T2u, Mod(N + theta)) > MinDistance(T1u, Mod(N - theta)) ? theta : -theta;
+  double T1 = Mod(T1u + shift), T2 = Mod(T2u + shift);
+  double d1 = Wrap(T1 - N), d2 = Wrap(T2 - N);
+  if (MinDistance(N, Midpoint(T1, T2)) >= 90.0 || RSgn(d1) == RSgn(d2)) return;
+  double f = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2));
+  double exact = MinDistance(T1u, Mod(N - theta)) < MinDistance(T2u, Mod(N + theta)) ? Mod(N - theta) : Mod(N + theta);
+  int motion = static_cast<int>(RSgn(cp1.rgObjDir[t]) + RSgn(cp2.rgObjDir[t]));
+  Add(s, {t, asp, n, n, f * s->rStep + t0, exact, N, motion});
+}
+
+void DetectParallel(TransitSearch* s, int n, int t, int asp, double t0) {
+  const ChartPoints& c = s->natal.cp;
+  double N = RParallelValue(c.rgObjLon[n], c.rgObjLat[n]);
+  double T1 = RParallelValue(cp1.rgObjLon[t], cp1.rgObjLat[t]), T2 = RParallelValue(cp2.rgObjLon[t], cp2.rgObjLat[t]);
+  double sign = asp == aspConjunct ? 1.0 : -1.0;  // The contraparallel mirrors the transiting object.
+  double d1 = sign * T1 - N, d2 = sign * T2 - N;
+  if (RSgn(d1) == RSgn(d2)) return;
+  double f = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2));
+  int motion = static_cast<int>(RSgn(cp1.rgObjDirY[t]) + RSgn(cp2.rgObjDirY[t]));
+  Add(s, {t, asp, n, n, f * s->rStep + t0, T1 + (T2 - T1) * f, N, motion});
+}
+
+void DetectInterval(TransitSearch* s, int K) {
+  double t0 = (K - 1) * s->rStep;
+  PutNatalInForce(s->natal);
+  for (int n = 0; n <= is.nObjectMax && n < cObj; n++) {
+    if (us.fHouses3D && !us.fSkipSignChange && n < cObjNoStar && !ignore2[n]) DetectHouseChange(s, n, t0);
+    if (ignore[n]) continue;
+    for (int t = 0; t < cObjNoStar; t++) {
+      if (ignore2[t] || (is.fReturnSearch && t != n)) continue;
+      if (s->fFast && t >= objFortune && t <= objLastCusp) continue;
+      for (int asp = 1; asp <= s->cAsp; asp++) {
+        if (!FAcceptAspect(n, asp, t)) continue;
+        if (us.fParallels)
+          DetectParallel(s, n, t, asp, t0);
+        else
+          DetectLongitude(s, n, t, asp, t0);
+      }
+    }
+  }
+}
+
+void CastTransitSample(const TransitSearch& s, int month, int day, int year, double hours) {
+  SwapTransitRestrictions();
+  CastSample(month, day, year, hours, ciTran, s.fProgressed);
+  SwapTransitRestrictions();
+}
+
+void PrintReturn(int obj) {
+  AnsiColor(kMainA[1]);
+  PrintF(" (%s Return)", obj == objSun ? "Solar" : (obj == objMoon ? "Lunar" : szObjDisp[obj].c_str()));
+}
+
+void PrintInterval(TransitSearch* s, int month, int year) {
+  SortByTime(s->rg.data(), s->count);
+  for (int k = 0; k < s->count; k++) {
+    const TransitEvent& e = s->rg[k];
+    int sec = NClamp(e.rTime * 60.0), m = month, d = ciTran.nDay, y = year;
+    if (us.fSpanMonth) {
+      DateAfter(month, 1, year, sec / cSecondsPerDay, &m, &d, &y);
+      sec %= cSecondsPerDay;
+    }
+    ciSave = ciTran;
+    ciSave.nMonth = m;
+    ciSave.nDay = d;
+    ciSave.nYear = y;
+    ciSave.rTime = sec / 3600.0;
+    if (FHookOn(us.szHookTransit)) {
+      CastTransitSample(*s, m, d, y, ciSave.rTime);
+      ExpSetN(varX, e.transiting);
+      ExpSetN(varY, e.code);
+      ExpSetN(varZ, e.value);
+      if (!FHookKeep(us.szHookTransit)) continue;
+    }
+    if (us.fShowSeconds) PrintWeekday(m, d, y);
+    PrintF("%s %s ", SzDate(m, d, y, 0).c_str(),
+           SzTime(sec / 3600, sec % 3600 / 60, us.fShowSeconds ? sec % 60 : -1).c_str());
+    PrintAspect(e.transiting, e.posTransit, e.motion, e.code, e.value, e.posNatal,
+                static_cast<int>(RSgn(s->natal.cp.rgObjDir[e.natal])), s->fProgressed ? 'u' : 't');
+    if (e.code == aspConjunct && e.transiting == e.value && !us.fParallels) PrintReturn(e.transiting);
+    PrintCh('\n');
+    if (us.fShowInterpretation) InterpretTransit(e.transiting, e.code, e.value);
+    AnsiColor(kNormal);
+  }
+  if (s->count >= cEventMax) PrintSz("Too many transits found.\n");
+}
+
+bool FAllTransitCuspsRestricted() {
+  for (int obj = objAscendant; obj <= objLastCusp; obj++)
+    if (!ignore2[obj]) return false;
+  return true;
+}
+
+}  // namespace
+
+void ChartTransitSearch(int fProgressed) {
+  if (FNoTimeOrSpace()) return;
+  SearchGuard guard;
+  ChartInfo tranSaved = ciTran;
+  static TransitSearch s;  // Large: kept out of the stack.
+  s = TransitSearch{};
+  s.natal = {cp0, is.rMidheaven, is.rObliquity, is.rMeridianRA, is.rZodiacShiftUsed, ciMain.rLatitude};
+  s.fProgressed = fProgressed;
+  s.fFast = !fProgressed && FAllTransitCuspsRestricted();
+  int divisions = std::max(us.nSearchDivisions, 1);
+  if (!s.fFast && !fProgressed) divisions = std::max(divisions, cDivisionsWithCusps);
+  s.cAsp = is.fReturnSearch ? 1 : std::min(us.nAspectCount, cAspect);
+  if (us.fParallels) s.cAsp = std::min(s.cAsp, 2);
+  DaySpan span;
+  span.yearFirst = span.yearLast = ciTran.nYear;
+  span.monthFirst = span.monthLast = ciTran.nMonth;
+  if (us.fSpanYear) {
+    if (us.nSpanYears > 0) span.yearLast = ciTran.nYear + us.nSpanYears - 1;
+    if (us.nSpanYears < 0) span.yearFirst = ciTran.nYear + us.nSpanYears + 1;
+    span.monthFirst = 1;
+    span.monthLast = cSign;
+  }
+  ciTran.nYear = span.yearFirst;
+  long long found = 0;
+  for (DayCursor c = FirstDay(span); c.fValid; NextDay(span, &c)) {
+    int dayFirst = us.fSpanMonth ? 1 : ciTran.nDay;
+    int cDays = us.fSpanMonth ? DaysInMonth(c.month, c.year) : 1;
+    s.rStep = cDays * 1440.0 / divisions;
+    CastTransitSample(s, c.month, dayFirst, c.year, 0.0);
+    cp2 = cp0;
+    for (int K = 1; K <= divisions; K++) {
+      double days = static_cast<double>(cDays) * K / divisions;
+      int whole = static_cast<int>(days), m = 0, d = 0, y = 0;
+      DateAfter(c.month, dayFirst, c.year, whole, &m, &d, &y);
+      CastTransitSample(s, m, d, y, (days - whole) * 24.0);
+      cp1 = cp2;
+      cp2 = cp0;
+      s.count = 0;
+      DetectInterval(&s, K);
+      found += s.count;
+      ChartInfo place = ciTran;
+      PrintInterval(&s, c.month, c.year);
+      ciTran = place;
+    }
+  }
+  if (found == 0) PrintSz("No transits found.\n");
+  ciTran = tranSaved;
+}

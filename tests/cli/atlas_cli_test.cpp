@@ -1,0 +1,74 @@
+// The atlas and the time-zone database as the user meets them: place switches, city listings and charts whose
+// clock is looked up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/run_program.h"
+
+namespace {
+
+// A chart at Greenwich; the place switches after it choose what is shown.
+std::vector<std::string> Args(std::vector<std::string> extra) {
+  std::vector<std::string> args = {"-YQ", "0", "-qa", "7", "4", "1990", "12:00", "0", "0W00", "51N30"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+bool FHas(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(AtlasCli, CityListingsFindThePlaceAskedFor) {
+  ProgramRun run = RunProgram(Args({"-zi", "x", "Paris, TX", "-N", "3"}));
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "Cities in atlas matching: Paris, TX\n")) << run.out;
+  const size_t at = run.out.find("\n  1: Paris, TX, USA (");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.find('\n', at + 1) - 5, 5), ", 6W)") << run.out;
+  EXPECT_TRUE(FHas(run.out, "\n  3: ")) << run.out;
+  EXPECT_FALSE(FHas(run.out, "\n  4: ")) << run.out;
+
+  run = RunProgram(Args({"-zL", "Paris, France", "-Nl", "3"}));
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "\n  1: 0 mi: Paris, France (")) << run.out;
+
+  // Counts beyond the longest list are held to 200 rows.
+  run = RunProgram(Args({"-zi", "x", "a", "-N", "5000"}));
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "\n200: ")) << run.out.substr(0, 400);
+  EXPECT_FALSE(FHas(run.out, "\n201: "));
+
+  run = RunProgram(Args({"-zi", "x", "Xqzzyville", "-N"}));
+  EXPECT_TRUE(FHas(run.out, "No matches found.")) << run.out;
+}
+
+TEST(AtlasCli, ChartsTakeTheClockOfTheirPlaceAndDate) {
+  ProgramRun run = RunProgram({"-YQ", "0", "-q", "3", "14", "2021", "2:30", "-zN", "Seattle, WA"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.err, "Unknown whether Daylight Time is in effect!")) << run.err;
+  EXPECT_TRUE(FHas(run.err, "'spring forward'")) << run.err;
+  EXPECT_TRUE(FHas(run.out, "(DT Zone 8W)")) << run.out;
+
+  // Daylight time already in force when a period of the zone began.
+  run = RunProgram({"-YQ", "0", "-qd", "7", "15", "1941", "-zN", "Paris, France"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "(DT Zone 1E)")) << run.out;
+
+  // Before the zone's first change: local mean time.
+  run = RunProgram({"-YQ", "0", "-q", "3", "14", "1879", "11:30", "-zN", "Ulm, Germany"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "LMT")) << run.out;
+  EXPECT_TRUE(FHas(run.out, "11Can3")) << run.out;
+}
+
+TEST(AtlasCli, TheZoneHistoryOfTheChartPlace) {
+  ProgramRun run = RunProgram(Args({"-zi", "x", "Seattle, WA", "-Nz"}));
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "Time changes within zone: America/Los_Angeles\n")) << run.out.substr(0, 400);
+  EXPECT_TRUE(FHas(run.out, "\n  1: Sun 11/18/1883 12:00pm: Define clock to be: ST & Zone 8W\n"))
+      << run.out.substr(0, 400);
+}
