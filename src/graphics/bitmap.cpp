@@ -57,6 +57,7 @@ struct ByteReader {
   std::vector<uint8_t> rgb;
   size_t pos = 0;
   bool fShort = false;
+  // Reads cb bytes as one little-endian number; only the first four count (longer reads skip fields).
   uint32_t Read(int cb) {
     if (pos + cb > rgb.size()) {
       fShort = true;
@@ -64,10 +65,11 @@ struct ByteReader {
       return 0;
     }
     uint32_t n = 0;
-    for (int i = 0; i < cb; i++) n |= static_cast<uint32_t>(rgb[pos + i]) << (8 * i);
+    for (int i = 0; i < cb && i < 4; i++) n |= static_cast<uint32_t>(rgb[pos + i]) << (8 * i);
     pos += cb;
     return n;
   }
+  void Skip(int cb) { Read(cb); }
 };
 
 bool FNotBitmap() {
@@ -232,7 +234,7 @@ bool FReadBmp(Bitmap& bmp, FILE* file) {
   size_t cb;
   while ((cb = fread(buf, 1, sizeof buf, file)) > 0) r.rgb.insert(r.rgb.end(), buf, buf + cb);
   if (r.Read(1) != 'B' || r.Read(1) != 'M') return FNotBitmap();
-  r.Read(8);
+  r.Skip(8);
   uint32_t offPixels = r.Read(4);
   uint32_t cbHeader = r.Read(4);
   if (r.fShort || cbHeader < cbInfoHeader) return FNotBitmap();
@@ -242,7 +244,7 @@ bool FReadBmp(Bitmap& bmp, FILE* file) {
   r.Read(2);
   info.bits = static_cast<int>(r.Read(2));
   info.compression = static_cast<int>(r.Read(4));
-  r.Read(12);
+  r.Skip(12);
   uint32_t cUsed = r.Read(4);
   r.Read(4);
   if (r.fShort) return FNotBitmap();
