@@ -10,13 +10,18 @@
 #include "core/model/tables.h"
 #include "core/text/format.h"
 #include "core/text/messages.h"
+#include "graphcharts/dispositor.h"
+#include "graphcharts/esoteric.h"
+#include "graphcharts/orbit.h"
 #include "graphcharts/sidebar.h"
 #include "graphcharts/sky/dome.h"
 #include "graphcharts/sky/horizon.h"
+#include "graphcharts/sky/telescope.h"
 #include "graphcharts/wheels/grid.h"
 #include "graphcharts/wheels/multiwheel.h"
 #include "graphcharts/wheels/sector.h"
 #include "graphcharts/wheels/wheel.h"
+#include "graphics/background.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/primitives.h"
 #include "graphics/records.h"
@@ -54,9 +59,18 @@ void DispatchMode(int mode) {
       else
         XChartHorizon();
       break;
+    case gmodeOrbit:
+      if (DeviceNow() == gdevWireframe)
+        WireChartOrbit();
+      else
+        XChartOrbit();
+      break;
     case gmodeSectors: XChartSector(); break;
+    case gmodeDispositor: XChartDispositor(); break;
+    case gmodeEsoteric: XChartEsoteric(); break;
+    case gmodeTelescope: XChartTelescope(); break;
     default:
-      if (mode >= gmodeWheel && mode <= cGraphMode) DrawWheelOfMode();  // Drawers still to come.
+      if (mode >= gmodeWheel && mode <= cGraphMode) DrawWheelOfMode();  // Modes without a drawer of their own.
       break;
   }
 }
@@ -113,7 +127,7 @@ void DrawChartX() {
   if (device == gdevBitmap || device == gdevMetafile || device == gdevWireframe)
     PrintProgress("Creating graphics chart in memory.");
   DrawClearScreen();
-  // The background picture goes here once the picture code can paint it.
+  FBmpDrawBack(nullptr);
   const int mode = gi.nGraphMode;
   const bool f3D = FThreeDimensional(mode);
   DispatchMode(mode);

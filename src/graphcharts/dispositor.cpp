@@ -26,11 +26,18 @@ constexpr double rWheelRadius = 0.4;       // Of the half canvas.
 constexpr double rSideBySide = 1.5;        // Loop arrows of the hierarchy: only between neighbours this close.
 constexpr int nFlagsTitle = dtTop;
 constexpr double rSignSpan = 30.0;
-enum { panelSign = 0, panelHouse };
 enum { rowHierarchy = 0, rowWheel };
 
 bool FPointOrCusp(int obj) {
   return obj >= objFortune && obj <= objLastCusp;
+}
+
+// The rulership table in force: sign (or house) 1..12 to its ruler.
+const int* DispositorRulers() {
+  if (!ignore7[rulerStandard]) return rules.data();
+  if (!ignore7[rulerEsoteric]) return rgSignEso1.data();
+  if (!ignore7[rulerHierarchical]) return rgSignHie1.data();
+  return rules.data();
 }
 
 bool FRulerCandidate(int obj) {
@@ -164,20 +171,18 @@ void DrawTitle(int panel, int row) {
   DrawSz(sz, panel * gs.nPixelsX / 2 + gs.nPixelsX / 4, row * gs.nPixelsY / 2 + 3 * gi.nUnitsPerPixel, nFlagsTitle);
 }
 
-}  // namespace
-
-const int* DispositorRulers() {
-  if (!ignore7[rulerStandard]) return rules.data();
-  if (!ignore7[rulerEsoteric]) return rgSignEso1.data();
-  if (!ignore7[rulerHierarchical]) return rgSignHie1.data();
-  return rules.data();
-}
-
 std::vector<int> DispositorList() {
   std::vector<int> rgObj{0};  // Entry 0 unused: the list counts from 1.
   for (int obj = 0; obj < cObjNoStar; obj++)
     if (!FPointOrCusp(obj) && (!ignore[obj] || FRulerCandidate(obj))) rgObj.push_back(obj);
   return rgObj;
+}
+
+}  // namespace
+
+DispositorLevels DispositorPanel(int panel) {
+  const std::vector<int> rgObj = DispositorList();
+  return LevelsOfPanel(rgObj, PlacesOfList(rgObj), panel);
 }
 
 std::vector<int> DispositorLevelsOf(const std::vector<int>& rgDisp) {
@@ -224,10 +229,8 @@ void DrawArrow(int x1, int y1, int x2, int y2) {
 }
 
 void XChartDispositor() {
-  const std::vector<int> rgObj = DispositorList();
-  const ListedPlaces lp = PlacesOfList(rgObj);
   for (int panel : {panelSign, panelHouse}) {
-    const DispositorLevels dl = LevelsOfPanel(rgObj, lp, panel);
+    const DispositorLevels dl = DispositorPanel(panel);
     DrawTitle(panel, rowHierarchy);
     DrawHierarchy(dl, panel);
     DrawTitle(panel, rowWheel);

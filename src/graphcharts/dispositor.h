@@ -12,11 +12,12 @@ struct DispositorLevels {
   std::vector<int> rgLevel;  // 1 on a closed loop, else one more than its dispositor's level.
 };
 
-// The objects the chart lists, in index order: every shown object that is no point or cusp, and every object
-// that can be a ruler in the rulership table in force, whatever its restriction.
-std::vector<int> DispositorList();
-// The rulership table in force: sign (or house) 1..12 to its ruler.
-const int* DispositorRulers();
+enum { panelSign = 0, panelHouse };
+
+// The sign (or house) dispositors of cp0's chart. The list holds, in index order, every shown object that is no
+// point or cusp, and every object that can be a ruler in the rulership table in force, whatever its restriction:
+// restricted rulers are cast for the chart too.
+DispositorLevels DispositorPanel(int panel);
 // Levels of a list whose entries k (1..n) have dispositor rgDisp[k].
 std::vector<int> DispositorLevelsOf(const std::vector<int>& rgDisp);
 

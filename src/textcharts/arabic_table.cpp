@@ -6,47 +6,47 @@
 // of the object's sign, 'H' the cusp of the object's house, 'R' the ruler of the sign on that cusp, 'r' the ruler
 // of the sign on cusp n, 'h' cusp n, 'j' cusp n plus 10 degrees, '0'..'3' the zodiac degree n + 100 x the digit.
 //
-// Fortune, Spirit, Victory, Property & Goods, Travel by Air, Honor (Day), Decapitation and Lost Objects are fixed
-// here as they stand. The other formulas follow the lots of the medieval tradition where the name is one of
-// them; for the modern names they use the significators that the name calls for.
+// Rows marked "traditional" give the lot of that name as the medieval authors state it (al-Biruni, Bonatti, Lilly).
+// Every other row is this program's own choice, taken from the significators that its name calls for.
+
 #include "textcharts/arabic_table.h"
 
 const std::array<ArabicPart, cArabicPart> rgArabicPart = {{
-    {"    02 01F ", "Fortune"},
-    {"    01 02F ", "Spirit"},
-    {"    06 S F ", "Victory"},
+    {"    02 01F ", "Fortune"},  // traditional
+    {"    01 02F ", "Spirit"},   // traditional
+    {"    06 S F ", "Victory"},  // traditional
     {"    F  05F ", "Valor & Bravery"},
     {"    03 05F ", "Mind & Administrators"},
-    {"   h02r02Fh", "Property & Goods"},
-    {"    06 07  ", "Siblings"},
+    {"   h02r02Fh", "Property & Goods"},  // traditional
+    {"    06 07  ", "Siblings"},          // traditional
     {"   h03 01  ", "Death of Siblings"},
     {"    07 01F ", "Death of Parents"},
-    {"    07D01F ", "Grandparents"},
+    {"    07D01F ", "Grandparents"},  // traditional
     {"    02 07F ", "Real Estate"},
     {"    07 06F ", "Children & Life"},
     {"    04 02F ", "Expected Birth"},
-    {"    05 07F ", "Disease & Defects (1)"},
+    {"    05 07F ", "Disease & Defects (1)"},  // traditional
     {"    03 05  ", "Disease & Defects (2)"},
     {"    01D01F ", "Captivity"},
-    {"    02 03F ", "Servants"},
-    {"   h07 04  ", "Partners"},
-    {"   h08 02  ", "Death"},
+    {"    02 03F ", "Servants"},  // traditional
+    {"   h07 04  ", "Partners"},  // traditional
+    {"   h08 02  ", "Death"},     // traditional
     {"    07 05F ", "Sickness & Murder"},
     {"    03 07F ", "Danger, Violence & Debt"},
-    {"   h09r09  ", "Journeys"},
-    {"   105 07  ", "Travel by Water"},
+    {"   h09r09  ", "Journeys"},         // traditional
+    {"   105 07  ", "Travel by Water"},  // traditional
     {"    03 02F ", "Faith, Trust & Belief"},
     {"    07 02F ", "Deep Reflection"},
     {"    05 03F ", "Understanding & Wisdom"},
     {"    06 01F ", "Fame & Recognition"},
     {"    02 07  ", "Rulers & Disassociation"},
-    {"    07 01F ", "Father, Fate & Karma"},
+    {"    07 01F ", "Father, Fate & Karma"},  // traditional
     {"    F  07F ", "Sudden Advancement"},
     {"    01 07  ", "Celebrity of Rank"},
     {"    07 05  ", "Surgery & Accident"},
     {"    05 07  ", "Merchants & Their Work"},
     {"    F  03F ", "Merchandise (Exchange)"},
-    {"    02 04F ", "Mother"},
+    {"    02 04F ", "Mother"},  // traditional
     {"    02 01  ", "Glory & Constancy"},
     {"    01 S F ", "Honorable Acquaintances"},
     {"    06 F F ", "Success"},
@@ -82,8 +82,8 @@ const std::array<ArabicPart, cArabicPart> rgArabicPart = {{
     {"    08H08 h", "Travel by Air"},
     {"    06 07  ", "Destiny"},
     {"    02 01  ", "Vocation & Status"},
-    {"   019 01 h", "Honor, Nobility (Day)"},
-    {"   033 02 h", "Honor, Nobility (Night)"},
+    {"   019 01 h", "Honor, Nobility (Day)"},    // traditional
+    {"   033 02 h", "Honor, Nobility (Night)"},  // traditional
     {"    01 03  ", "Organization"},
     {"    04h07  ", "Divorce"},
     {"    08 01  ", "Ostracism & Loss"},
@@ -186,7 +186,7 @@ const std::array<ArabicPart, cArabicPart> rgArabicPart = {{
     {"   h06 02 H", "Lost Animal (Light)"},
     {"   h06 07 H", "Lost Animal (Dark)"},
     {"    06 05 H", "Lawsuit"},
-    {"h08 05 02 H", "Decapitation"},
+    {"h08 05 02 H", "Decapitation"},  // traditional
     {"   h08 05 H", "Torture"},
-    {" 02h04D   H", "Lost Objects"},
+    {" 02h04D   H", "Lost Objects"},  // traditional
 }};

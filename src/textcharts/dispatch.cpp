@@ -85,7 +85,7 @@ bool StepGrid(int) {
   PrintSz("\n");
   if (fSmartCusps) {
     Override required(us.objRequired, -1);
-    if (!FCreateGrid(0)) return false;
+    if (!(FSeveralCharts() ? FCreateGridRelation(us.fGridMidpoints) : FCreateGrid(0))) return false;
   }
   DisplayAspectConfigs();
   return true;

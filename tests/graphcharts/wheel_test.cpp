@@ -214,3 +214,29 @@ TEST(GraphicGrid, DiagonalHoldsTheObjectsAndTheBorderStaysDespiteNoBorder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Charts whose drawing once could not finish or read outside its tables: each must be written whole.
+TEST(GraphicWheel, AwkwardSettingsStillGiveAWholeChart) {
+  const std::vector<std::vector<std::string>> rgCase = {
+      {"-XI0", "0.5", "1"},               // A fill so weak that it blends into the paper.
+      {"-YkO", "22", "22", "8", "-Xbb"},  // A sign whose fill colour is the paper's.
+      {"-F", "Mars", "Ari", "10", "-F", "Jupiter", "Ari", "10", "-Ao", "Con", "0.0001", "-Xi"},  // Tiny orb.
+      {"_R", "19", "-F", "19", "Ari", "0", "-l"},  // A point at sector position 0 in the sector chart.
+      {"-YXv", "2", "0", "11"},                    // Moire decoration of size 0.
+      {"-zi", std::string(300, 'N'), "x"},         // A name longer than any line.
+  };
+  for (const auto& c : rgCase) {
+    std::vector<std::string> args = kChart;
+    args.insert(args.end(), kTenBodies.begin(), kTenBodies.end());
+    args.insert(args.end(), c.begin(), c.end());
+    for (const char* w : {"-Xbw", "-Xo", "o.bmp"}) args.push_back(w);
+    ScratchDir dir;
+    const ProgramRun run = RunProgramIn(dir, args);
+    EXPECT_EQ(run.code, 0) << c[0] << " " << run.err;
+    EXPECT_FALSE(dir.Read("o.bmp").empty()) << c[0];
+  }
+}
+
+}  // namespace

@@ -194,3 +194,40 @@ TEST(TextCharts, PositionsOnlyChartHasNoTimeInTheWheelOrSectors) {
   EXPECT_FALSE(FHas(run.out, "Plus zones")) << run.out;
   EXPECT_TRUE(FHas(run.out, "\n\n\n(No time or space)\n")) << run.out;
 }
+
+TEST(TextCharts, FourConjunctObjectsMakeOneStelliumOnly) {
+  ProgramRun run = RunOk(London({"-R0", "Sun", "Moo", "Mer", "Ven", "-F", "Sun", "Ari", "10",  "-F", "Moo",
+                                 "Ari", "11",  "-F",  "Mer", "Ari", "12", "-F",  "Ven", "Ari", "13", "-g"}));
+  EXPECT_TRUE(FHas(run.out, "\nStellium-4  with Sun: 10Ari00 and Moo: 11Ari00 and Mer: 12Ari00 and Ven: 13Ari00\n"))
+      << run.out;
+  EXPECT_FALSE(FHas(run.out, "Stellium-3")) << run.out;
+  // Only configurations with the required object; the grid itself still shows every aspect.
+  run = RunOk(London({"-R0", "Sun", "Moo", "Mar", "Ven", "-F", "Sun", "Ari", "10", "-F",  "Moo", "Leo",
+                      "10",  "-F",  "Mar", "Sag", "10",  "-F", "Ven", "Lib", "10", "-RO", "Ven", "-g"}));
+  EXPECT_TRUE(FHas(run.out, "\nTri|Moo|")) << run.out;
+  EXPECT_TRUE(FHas(run.out, "No major configurations in aspect grid.\n")) << run.out;
+}
+
+TEST(TextCharts, HelpGroupsTakeTheHighlightOnlyWhenTheirLetterChanges) {
+  ProgramRun run = RunOk({"-YQ", "0", "-k", "-H"});
+  auto colourBefore = [&](const std::string& sz) {
+    size_t ich = run.out.find(sz);
+    if (ich == std::string::npos) return std::string("<none>");
+    size_t ichEsc = run.out.rfind('\x1b', ich);
+    return run.out.substr(ichEsc, ich - ichEsc);
+  };
+  const std::string kGroup = colourBefore("-Z:"), kRow = colourBefore("-Z0:");
+  EXPECT_NE(kGroup, kRow);
+  EXPECT_EQ(colourBefore("-Zd:"), kRow);
+  EXPECT_EQ(colourBefore("-Xb:"), kGroup);
+  EXPECT_EQ(colourBefore("-Xp:"), kGroup);
+}
+
+TEST(TextCharts, SignsTableKeepsSecondRulersToThePlanets) {
+  ProgramRun run = RunOk({"-YQ", "0", "-u", "-HC"});
+  std::string szScorpio;
+  for (const std::string& sz : Lines(run.out))
+    if (sz.rfind(" 8  Scorpio", 0) == 0) szScorpio = sz;
+  ASSERT_FALSE(szScorpio.empty()) << run.out;
+  EXPECT_EQ(szScorpio.substr(0, 31), " 8  Scorpio        4  Mars Plut") << szScorpio;
+}

@@ -16,6 +16,7 @@
 #include "core/switches/restrictions.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
+#include "textcharts/interpret.h"
 
 namespace {
 
@@ -439,6 +440,45 @@ int NSwitchDiameter(const SwitchWord& sw) {
   return 2;
 }
 
+// An interpretation table that -YI writes, the kind and range of its index.
+struct MeaningTable {
+  std::string* prgsz;  // Entry 0 of the table.
+  int kind;
+  int iLo;
+  int iHi;
+};
+
+MeaningTable MeaningFromLetters(char ch, char ch2) {
+  switch (ch) {
+    case '\0': return {szMindPart.data(), kindObject, 0, cObjNoStar - 1};
+    case '0': return {szTherefore.data(), kindSign, signAries, signPisces};
+    case 'v': return {szDesire.data(), kindSign, signAries, signPisces};
+    case 'C': return {szLifeArea.data(), kindSign, 1, cSign};
+    case 'A': return {(ch2 == '0' ? szTherefore : szInteract).data(), kindAspect, 1, cAspect};
+    default: return {szDesc.data(), kindSign, signAries, signPisces};
+  }
+}
+
+// -YI family: the texts of the interpretations. The aspect texts are used as text only, never as formats.
+int NSwitchMeanings(const SwitchWord& sw) {
+  const char ch = sw.Sub2();
+  const MeaningTable table = MeaningFromLetters(ch, ch ? sw.argv[0][sw.iAfterLetter + 2] : '\0');
+  if (FErrorArgc("YI", sw.argc, 2)) return nSwitchFailed;
+  const int i = NParseSz(sw.argv[1], table.kind);
+  if (FErrorValN("YI", i < table.iLo || i > table.iHi, i, 1)) return nSwitchFailed;
+  table.prgsz[i] = sw.argv[2];
+  return 2;
+}
+
+// -Yl: the plus-zone flag of one Gauquelin sector.
+int NSwitchPlusZone(const SwitchWord& sw) {
+  if (FErrorArgc("Yl", sw.argc, 1)) return nSwitchFailed;
+  const int n = NFromSz(sw.argv[1]);
+  if (FErrorValN("Yl", n < 1 || n > cSector, n, 0)) return nSwitchFailed;
+  pluszone[n] = static_cast<unsigned char>(FlagRule(pluszone[n], sw));
+  return 1;
+}
+
 }  // namespace
 
 int NProcessSwitchesTable(const SwitchWord& sw) {
@@ -455,6 +495,8 @@ int NProcessSwitchesTable(const SwitchWord& sw) {
     case 'e': return NSwitchCustomObject(sw);
     case 'U': return NSwitchStars(sw);
     case 'S': return NSwitchDiameter(sw);
+    case 'I': return NSwitchMeanings(sw);
+    case 'l': return NSwitchPlusZone(sw);
     default: ErrorSwitch(sw.argv[0]); return nSwitchFailed;
   }
 }

@@ -55,7 +55,7 @@ int Motion(double v1, double v2) {
 struct InDaySearch {
   ObjectList objs;
   std::vector<unsigned char> accept;  // By aspect and list positions of the two objects.
-  int cAspect = 0;
+  int cAsp = 0;
   double rStep = 0.0;  // Minutes per interval.
   int fProgressed = 0;
   std::array<double, cObj> rgPar1{}, rgPar2{};  // Parallel values of the two samples.
@@ -73,9 +73,9 @@ void PrepareSearch(InDaySearch* s, int fProgressed, int divisions) {
     if (i >= objFortune && i <= objLastCusp && !us.fGraphAllObjects && !fProgressed) continue;
     s->objs.rgobj[s->objs.count++] = i;
   }
-  s->cAspect = us.fParallels ? std::min(us.nAspectCount, 2) : std::min(us.nAspectCount, cAspect);
-  s->accept.assign(static_cast<size_t>(s->cAspect + 1) * cObj * cObj, 0);
-  for (int asp = 1; asp <= s->cAspect; asp++)
+  s->cAsp = us.fParallels ? std::min(us.nAspectCount, 2) : std::min(us.nAspectCount, cAspect);
+  s->accept.assign(static_cast<size_t>(s->cAsp + 1) * cObj * cObj, 0);
+  for (int asp = 1; asp <= s->cAsp; asp++)
     for (int p = 0; p < s->objs.count; p++)
       for (int q = p + 1; q < s->objs.count; q++)
         s->accept[(static_cast<size_t>(asp) * cObj + p) * cObj + q] =
@@ -205,7 +205,7 @@ void DetectInterval(InDaySearch* s, int K, DayEvents* ev) {
     DetectOneObject(i, t0, S, ev);
     for (int q = p + 1; q < s->objs.count; q++) {
       int j = s->objs.rgobj[q];
-      for (int asp = 1; asp <= s->cAspect; asp++) {
+      for (int asp = 1; asp <= s->cAsp; asp++) {
         if (!FAccepted(*s, asp, p, q)) continue;
         if (us.fParallels)
           DetectParallel(*s, i, j, asp, t0, S, ev);

@@ -137,7 +137,8 @@ void ChartInDayInfluence() {
 }
 
 void ChartTransitInfluence(int fProgressed) {
-  if (FNoTimeOrSpace()) return;
+  // Given positions can receive transits, but have no moment to progress.
+  if (fProgressed && FNoTimeOrSpace()) return;
   SearchGuard guard;
   cp1 = cp0;
   int last = std::min(is.nObjectMax, cObj - 1);

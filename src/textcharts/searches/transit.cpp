@@ -187,7 +187,8 @@ bool FAllTransitCuspsRestricted() {
 }  // namespace
 
 void ChartTransitSearch(int fProgressed) {
-  if (FNoTimeOrSpace()) return;
+  // Given positions can receive transits, but have no moment to progress.
+  if (fProgressed && FNoTimeOrSpace()) return;
   SearchGuard guard;
   ChartInfo tranSaved = ciTran;
   static TransitSearch s;  // Large: kept out of the stack.

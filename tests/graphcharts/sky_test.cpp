@@ -1,0 +1,176 @@
+// The horizon, circular sky and telescope charts: points stand where the body's altitude and azimuth, computed
+// here from its zodiac position by the textbook formulas, put them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/base/angles.h"
+#include "graphcharts/sky/dome.h"
+#include "graphcharts/sky/frames.h"
+#include "graphcharts/sky/horizon.h"
+#include "graphcharts/sky/telescope.h"
+#include "graphcharts/sky_canvas.h"
+
+namespace {
+
+constexpr double rD = 3.14159265358979323846 / 180.0;
+
+// Altitude and the azimuth from north through east of a zodiac position, from right ascension, declination and
+// the hour angle at the chart's sidereal time.
+struct AltAz {
+  double alt = 0.0;
+  double azNorth = 0.0;
+};
+
+AltAz AltAzOf(double lon, double lat) {
+  const double e = is.rObliquity * rD, l = lon * rD, b = lat * rD;
+  const double ra = std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l));
+  const double dec = std::asin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l));
+  const double H = is.rMeridianRA * rD - ra, phi = ciMain.rLatitude * rD;
+  AltAz p;
+  p.alt = std::asin(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(H)) / rD;
+  p.azNorth = Mod(std::atan2(-std::sin(H) * std::cos(dec),
+                             std::sin(dec) * std::cos(phi) - std::cos(dec) * std::sin(phi) * std::cos(H)) /
+                  rD);
+  return p;
+}
+
+class HorizonChartTest : public SkyCanvasTest {};
+
+TEST_F(HorizonChartTest, EveryBodyStandsAtItsAzimuthAndAltitude) {
+  Cast();
+  is.rMeridianDecl = ciMain.rLatitude;
+  const int m = 12, w = 575, h = 575;  // The chart area of a 600 by 600 canvas at glyph unit 2.
+  for (int obj = objSun; obj <= objPluto; obj++) {
+    const AltAz p = AltAzOf(cp0.rgObjLon[obj], cp0.rgObjLat[obj]);
+    int x, y;
+    EclToHorizon(cp0.rgObjLon[obj], cp0.rgObjLat[obj], m, m, w, h, &x, &y);
+    EXPECT_NEAR(x, m + w * p.azNorth / 360.0 + 0.5, 1.0) << obj;
+    EXPECT_NEAR(y, m + h * (90.0 - p.alt) / 180.0 + 0.5, 1.0) << obj;
+    // The other frames land on the same point.
+    int x2, y2;
+    LocToHorizon(Mod(90.0 - p.azNorth), p.alt, m, m, w, h, &x2, &y2);
+    EXPECT_NEAR(x2, x, 1.0) << obj;
+    EXPECT_NEAR(y2, y, 1.0) << obj;
+  }
+  // At noon in London the winter Sun stands low in the south.
+  const AltAz sun = AltAzOf(cp0.rgObjLon[objSun], cp0.rgObjLat[objSun]);
+  EXPECT_NEAR(sun.azNorth, 180.0, 2.0);
+  EXPECT_NEAR(sun.alt, 15.5, 0.5);
+}
+
+TEST_F(HorizonChartTest, TheDrawnChartPutsEachPlanetsPointThere) {
+  Cast();
+  OpenCanvas(gmodeHorizon);
+  XChartHorizon();
+  for (int obj = objSun; obj <= objPluto; obj++) {
+    const AltAz p = AltAzOf(cp0.rgObjLon[obj], cp0.rgObjLat[obj]);
+    const int x = 12 + static_cast<int>(575 * p.azNorth / 360.0 + 0.5);
+    const int y = 12 + static_cast<int>(575 * (90.0 - p.alt) / 180.0 + 0.5);
+    EXPECT_TRUE(FColourNear(x, y, kObjB[obj])) << obj << " not at " << x << "," << y;
+  }
+}
+
+TEST_F(HorizonChartTest, AlignedViewIsAMapOfTheZodiac) {
+  Cast();
+  is.rMeridianDecl = ciMain.rLatitude;
+  gs.fAlignEcliptic = 1;
+  const int m = 12, w = 360, h = 180;
+  for (double lon : {0.0, 95.5, 270.0}) {
+    int x, y, x2, y2;
+    EclToHorizon(lon, 0.0, m, m, w, h, &x, &y);
+    EXPECT_EQ(x, m + static_cast<int>(lon + 0.5));
+    EXPECT_EQ(y, m + 90);
+    // The same point given by right ascension and declination, and by azimuth and altitude.
+    double ra = lon, dec = 0.0;
+    CoorXform(&ra, &dec, is.rObliquity);
+    EquToHorizon(ra, dec, m, m, w, h, &x2, &y2);
+    EXPECT_NEAR(x2, x, 1.0);
+    EXPECT_NEAR(y2, y, 1.0);
+    gs.fAlignEcliptic = 0;
+    const AltAz p = AltAzOf(lon, 0.0);
+    gs.fAlignEcliptic = 1;
+    LocToHorizon(Mod(90.0 - p.azNorth), p.alt, m, m, w, h, &x2, &y2);
+    EXPECT_NEAR(x2, x, 1.0);
+    EXPECT_NEAR(y2, y, 1.0);
+  }
+}
+
+TEST_F(HorizonChartTest, SkyDomeHasTheZenithInTheCentreAndTheNadirOnTheFrame) {
+  const CIRC c{299, 299, 203, 203};  // A 600 by 600 canvas: the horizon inscribed in the 575 square.
+  struct Case {
+    double az, alt;
+    int x, y;
+  };
+  const Case rg[] = {
+      {0.0, 90.0, 299, 299},    // Zenith.
+      {90.0, 0.0, 299, 97},     // North on the horizon, at the top.
+      {0.0, 0.0, 97, 299},      // East at the left.
+      {180.0, 0.0, 501, 299},   // West at the right.
+      {0.0, -90.0, 12, 299},    // Below east: the left edge of the frame.
+      {45.0, -90.0, 12, 12},    // Diagonally: the corner.
+      {270.0, -90.0, 299, 586}  // Below south: the bottom edge.
+  };
+  for (const Case& k : rg) {
+    int x, y;
+    LocToHorizonSky(k.az, k.alt, &c, &x, &y);
+    EXPECT_NEAR(x, k.x, 1.0) << k.az << " " << k.alt;
+    EXPECT_NEAR(y, k.y, 1.0) << k.az << " " << k.alt;
+  }
+}
+
+TEST_F(HorizonChartTest, SkyDomeDrawsTheBodiesAtTheirAltitude) {
+  Cast();
+  OpenCanvas(gmodeHorizon);
+  us.fHorizonPolar = 1;
+  XChartHorizonSky();
+  const CIRC c{299, 299, 203, 203};
+  for (int obj = objSun; obj <= objPluto; obj++) {
+    const AltAz p = AltAzOf(cp0.rgObjLon[obj], cp0.rgObjLat[obj]);
+    int x, y;
+    LocToHorizonSky(Mod(90.0 - p.azNorth), p.alt, &c, &x, &y);
+    EXPECT_TRUE(FColourNear(x, y, kObjB[obj])) << obj << " not at " << x << "," << y;
+  }
+}
+
+TEST(Telescope, TheViewWrapsAtZeroAriesAndGrowsToTheRight) {
+  TELE t;
+  t.xCenter = 300.0;
+  t.yCenter = 200.0;
+  t.rLonCenter = 1.0;
+  t.rLatCenter = 10.0;
+  t.rScaleX = 50.0;
+  t.rScaleY = 60.0;
+  int x, y;
+  double xr, yr;
+  PlotTelescope(359.0, 11.0, &t, &x, &y, &xr, &yr);
+  EXPECT_DOUBLE_EQ(xr, 200.0);  // Two degrees to the left.
+  EXPECT_DOUBLE_EQ(yr, 140.0);  // One degree up.
+  EXPECT_EQ(t.rLonLast, 359.0);
+  PlotTelescope(1.5, 10.0, &t, &x, &y, &xr, &yr);
+  EXPECT_EQ(x, 325);
+}
+
+TEST_F(HorizonChartTest, TelescopeCentresTheMoonAndShowsItsPhase) {
+  gs.nTelescopeObject = objMoon;
+  Cast();
+  OpenCanvas(gmodeTelescope);
+  XChartTelescope();
+  const AltAz p = AltAzOf(cp0.rgObjLon[objMoon], cp0.rgObjLat[objMoon]);
+  // The view centre is the Moon's place in the horizon frame: north 0, east 90.
+  EXPECT_NEAR(MinDistance(gs.rViewRotation, p.azNorth), 0.0, 0.01);
+  EXPECT_NEAR(gs.rViewTilt, p.alt, 0.01);
+  // A waning crescent: lit on one side of the centre, dark on the other.
+  EXPECT_TRUE(FColourNear(299 - 25, 299, kObjB[objMoon]) || FColourNear(299 + 25, 299, kObjB[objMoon]));
+}
+
+TEST(SkyPixels, SaturateAndKeepNaNOffTheCanvas) {
+  EXPECT_EQ(NPixel(12.9), 12);
+  EXPECT_EQ(NPixel(-12.9), -12);
+  EXPECT_EQ(NPixelRound(-202.5), -202);
+  EXPECT_TRUE(FPixelFar(NPixel(1e300), 0));
+  EXPECT_TRUE(FPixelFar(0, NPixel(-1e300)));
+  EXPECT_TRUE(FPixelFar(NPixel(std::nan("")), 0));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The chart window as a real window on a virtual X server: keys typed with xdotool, a screenshot with xwd.
+#include "graphics/window/xwindow.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "calc/cast.h"
+#include "core/model/consts.h"
+#include "core/model/records.h"
+#include "graphics/records.h"
+
+namespace {
+
+bool FHaveCommand(const char* name) {
+  return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string SzReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A virtual X server for the test: DISPLAY points at it while it lives.
+struct VirtualDisplay {
+  pid_t pid = -1;
+  std::string szDisplay;
+  VirtualDisplay() {
+    int fd[2];
+    if (pipe(fd) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      close(fd[0]);
+      std::string szFd = std::to_string(fd[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", szFd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fd[1]);
+    // The server writes its display number once it accepts connections.
+    char buf[16] = {};
+    ssize_t cb = read(fd[0], buf, sizeof buf - 1);
+    close(fd[0]);
+    if (cb > 0) szDisplay = ":" + std::string(buf, static_cast<size_t>(cb)).substr(0, std::string(buf).find('\n'));
+    if (!szDisplay.empty()) setenv("DISPLAY", szDisplay.c_str(), 1);
+  }
+  ~VirtualDisplay() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+TEST(Window, OpensDrawsTheChartAndAnswersKeys) {
+  if (!FHaveCommand("Xvfb") || !FHaveCommand("xdotool") || !FHaveCommand("xwd") || !FHaveCommand("xwdtopnm"))
+    GTEST_SKIP() << "Xvfb, xdotool, xwd or xwdtopnm is not installed";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.szDisplay.empty()) << "Xvfb did not start";
+  ciCore = ChartInfo{};
+  ciCore.nMonth = 7;
+  ciCore.nDay = 4;
+  ciCore.nYear = 1990;
+  ciCore.rTime = 12.0;
+  ciCore.rLatitude = 51.5;
+  ciMain = ciCore;
+  CastChart(1);
+  gs = GraphicOptions{};
+  gi = GraphicState{};
+  gi.nGraphMode = gmodeWheel;
+  gs.nPixelsX = 760;
+  gs.nPixelsY = 600;
+  ASSERT_TRUE(BeginX());
+
+  std::string shot = testing::TempDir() + "klvr_win_" + std::to_string(getpid()) + ".ppm";
+  // Once the window shows: the pointer into it, one day on, a larger glyph scale, a screenshot, then Escape.
+  std::string script =
+      "W=$(xdotool search --sync --onlyvisible --name '^Kelvoran$' | head -1); "
+      "xdotool mousemove --window $W 99 99; sleep 0.5; xdotool key plus greater; sleep 0.5; "
+      "xwd -id $W -silent | xwdtopnm >" +
+      shot + " 2>/dev/null; xdotool key Escape";
+  std::string cmd = "(" + script + ") >/dev/null 2>&1 &";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  alarm(60);  // A loop that never hears its keys ends the test program instead of hanging it.
+  InteractX();
+  alarm(0);
+  EndX();
+
+  EXPECT_EQ(ciMain.nDay, 5);  // '+' moved the chart one day on.
+  EXPECT_EQ(gs.nGlyphScalePct, 300);
+  std::string ppm = SzReadFile(shot);
+  std::remove(shot.c_str());
+  int w = 0, h = 0, cWhite = 0;
+  char szMagic[3] = {};
+  int cbHeader = 0;
+  ASSERT_EQ(std::sscanf(ppm.c_str(), "%2s %d %d 255%n", szMagic, &w, &h, &cbHeader), 3) << ppm.substr(0, 40);
+  EXPECT_STREQ(szMagic, "P6");
+  constexpr int cBorder = 5;  // The screenshot takes in the window's border.
+  EXPECT_EQ(w, 760 + 2 * cBorder);
+  EXPECT_EQ(h, 600 + 2 * cBorder);
+  const std::string rgb = ppm.substr(static_cast<size_t>(cbHeader) + 1);
+  ASSERT_GE(rgb.size(), static_cast<size_t>(3 * w * h));
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) cWhite += rgb.compare(i, 3, "\xff\xff\xff") == 0;
+  EXPECT_GT(cWhite, 1000);  // The wheel's circles and lines.
+  // Inside the chart's own border: black paper.
+  EXPECT_EQ(rgb.substr(3 * (static_cast<size_t>(cBorder + 8) * w + cBorder + 8), 3), std::string(3, '\0'));
+  gs = GraphicOptions{};
+  gi = GraphicState{};
+}
+
+}  // namespace
