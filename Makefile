@@ -3,7 +3,7 @@
 # Debian packages, the one list of them.
 RUNTIME_PACKAGES := libswe-dev swe-basic-data swe-standard-data swe-sat-data libx11-dev
 BUILD_PACKAGES   := g++ cmake make pkg-config
-TEST_PACKAGES    := libgtest-dev clang-format
+TEST_PACKAGES    := libgtest-dev clang-format netpbm ghostscript libwmf-bin xvfb xauth xdotool x11-apps tzdata
 
 BUILD_DIR ?= build
 SAN_DIR   ?= build-sanitize

@@ -12,6 +12,7 @@
 #include "core/model/tables.h"
 #include "core/text/alloc.h"
 #include "graphcharts/geometry.h"
+#include "graphcharts/maps/outlines.h"
 #include "graphcharts/rings.h"
 #include "graphcharts/sky/frames.h"
 #include "graphics/devices/wire.h"
@@ -273,6 +274,20 @@ void DrawStarsFlat(const OrbitFrame& f) {
       FlatPoint(f, x, y, &px, &py);
       if (fInside(px, py)) DrawStar(px, py, &es);
     }
+    const auto point = [&](const ExtraStar* st, int* px, int* py) {
+      double x = st->ptSpace.x / rAUPerLightYear, y = st->ptSpace.y / rAUPerLightYear;
+      if (us.fHouses3D) OrbitPlot(&x, &y, nullptr, f.R, -1, nullptr);
+      FlatPoint(f, x, y, px, py);
+    };
+    DrawColor(gi.kLight);
+    ExtraStar *a = nullptr, *b = nullptr;
+    EnumStarsLines(1, &a, &b);
+    while (EnumStarsLines(0, &a, &b)) {
+      int x1, y1, x2, y2;
+      point(a, &x1, &y1);
+      point(b, &x2, &y2);
+      if (fInside(x1, y1) && fInside(x2, y2)) DrawLine(x1, y1, x2, y2);
+    }
   } else if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
     SwissComputeAsteroid(is.rCenturies, nullptr, 1);
@@ -458,6 +473,19 @@ void WireChartOrbit() {
       if (us.fHouses3D) OrbitPlot(&x, &y, &z, R, -1, nullptr);
       const WirePoint p = WirePointOf(x, y, z, k);
       WireStar(p.x, p.y, p.z, &es);
+    }
+    const auto point = [&](const ExtraStar* st) {
+      double x = st->ptSpace.x / rAUPerLightYear, y = st->ptSpace.y / rAUPerLightYear,
+             z = st->ptSpace.z / rAUPerLightYear;
+      if (us.fHouses3D) OrbitPlot(&x, &y, &z, R, -1, nullptr);
+      return WirePointOf(x, y, z, k);
+    };
+    DrawColor(gi.kLight);
+    ExtraStar *a = nullptr, *b = nullptr;
+    EnumStarsLines(1, &a, &b);
+    while (EnumStarsLines(0, &a, &b)) {
+      const WirePoint p = point(a), q = point(b);
+      WireLine(p.x, p.y, p.z, q.x, q.y, q.z);
     }
   } else if (gs.nAsteroidLow >= 1) {
     DrawColor(gi.kDim);

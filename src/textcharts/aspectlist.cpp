@@ -26,6 +26,7 @@ constexpr int cSignsPerLine = 6;
 constexpr int nSecondsPerSign = 108000;
 constexpr double rPowerScale = 1000.0;  // Powers are kept as whole thousandths.
 constexpr char chDegreeBox = '\xF8';
+constexpr int nKeyBase = 130;  // Object keys combine two positions as first x 130 + second.
 
 enum {
   sortPower = 0,
@@ -92,9 +93,9 @@ double RAspectKey(const AspectEntry& e, const std::array<int, cObj>& rgpos) {
   switch (us.nAspSortKey) {
     case sortOrb: return -std::abs(e.orbSeconds);
     case sortOrbSigned: return -e.orbSeconds;
-    case sortFirst: return -(static_cast<double>(cObj) * rgpos[e.x] + rgpos[e.y]);
-    case sortSecond: return -(static_cast<double>(cObj) * rgpos[e.y] + rgpos[e.x]);
-    case sortAspect: return -(static_cast<double>(cObj) * cObj * e.g + cObj * e.x + e.y);
+    case sortFirst: return -(static_cast<double>(nKeyBase) * rgpos[e.x] + rgpos[e.y]);
+    case sortSecond: return -(static_cast<double>(nKeyBase) * rgpos[e.y] + rgpos[e.x]);
+    case sortAspect: return -(static_cast<double>(nKeyBase) * nKeyBase * e.g + nKeyBase * e.x + e.y);
     case sortFirstPos: return -std::floor(cp0.rgObjLon[e.x] * 3600.0);
     case sortSecondPos: return -std::floor(cp0.rgObjLon[e.y] * 3600.0);
     case sortMidpoint: return -std::floor(Midpoint(cp0.rgObjLon[e.x], cp0.rgObjLon[e.y]) * 3600.0);

@@ -261,14 +261,17 @@ constexpr ChartStep rgStep[] = {
 
 void PrintChart(int fProgressed) {
   fGridMadeForList = false;
+  bool fPrinted = false;
   for (const ChartStep& step : rgStep) {
     if (!(us.*step.pfShow)) continue;
     step.pfnLeadIn();
     bool fGoOn = step.pfnRun(fProgressed);
     if (!fGoOn) return;
     is.fSeparatorPending = 1;
+    fPrinted = true;
   }
-  if (!is.fSeparatorPending && !us.fShowMoonsChart) {
+  // Nothing chosen: the position listing, and it stays chosen for the rest of the action.
+  if (!fPrinted && !us.fShowMoonsChart) {
     us.fShowPosList = 1;
     PrintChart(fProgressed);
   }

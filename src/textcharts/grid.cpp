@@ -92,19 +92,16 @@ void PrintMidpointCell(int a, int b, int line) {
   }
 }
 
+// The diagonal in reverse video. A colour escape resets the video attributes, so reverse follows the colour.
 void PrintDiagonalCell(int obj, int line) {
-  AnsiColor(kReverse);
-  double lon = cp0.rgObjLon[obj];
-  int n = static_cast<int>(Mod(lon) / 30.0);
+  double lon = Mod(cp0.rgObjLon[obj]);
+  int n = static_cast<int>(lon / 30.0);
   if (n < 0 || n >= cSign) n = 0;
-  if (line == 2) {
-    AnsiColor(kObjA[obj]);
-    PrintF("%.3s", szObjDisp[obj].c_str());
-    return;
-  }
-  AnsiColor(kObjA[objAscendant + n]);
-  int nMinutes = static_cast<int>(Mod(lon) * 60.0);
+  AnsiColor(line == 2 ? kObjA[obj] : kObjA[objAscendant + n]);
+  AnsiColor(kReverse);
+  int nMinutes = static_cast<int>(lon * 60.0);
   switch (line) {
+    case 2: PrintF("%.3s", szObjDisp[obj].c_str()); break;
     case 3: PrintF("%2d%c", (nMinutes / 60) % 30, ChDegreeCell()); break;
     case 4: PrintF("%.3s", szSignName[n + 1]); break;
     default: PrintF("%2d'", nMinutes % 60); break;

@@ -307,7 +307,8 @@ void InterpretGeneralSigns() {
   for (int sign = signAries; sign <= signPisces; sign++) {
     AnsiColor(SignColor(sign));
     Word(SzPrintf("%s is", szSignName[sign]));
-    SignQualities(sign);
+    Word(SzPrintf("%s, and", szDesc[sign].c_str()));
+    Word(SzPrintf("%s.\n", szDesire[sign].c_str()));
   }
   AnsiColor(kNormal);
   PrintCh('\n');

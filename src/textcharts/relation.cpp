@@ -155,8 +155,9 @@ void BuildTimeSpaceMidpoint(double T1, double T2, double f) {
   us.nRelationMode = relSingle;
 }
 
+// The slots a display of several charts shows: 3 for a tri-wheel up to 6 for a hexa-wheel, else 2.
 int CountSlots() {
-  return us.nRelationMode <= relWheel3 && us.nRelationMode >= relWheel6 ? 2 - us.nRelationMode : 2;
+  return us.nRelationMode <= relWheel3 && us.nRelationMode >= relWheel6 ? 1 - us.nRelationMode : 2;
 }
 
 }  // namespace

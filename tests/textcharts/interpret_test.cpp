@@ -6,6 +6,7 @@
 #include "calc/chart_fixture.h"
 #include "core/model/records.h"
 #include "core/model/settings.h"
+#include "core/model/tables.h"
 #include "textcharts/capture.h"
 #include "textcharts/charts.h"
 
@@ -104,6 +105,19 @@ TEST_F(InterpretTest, LocationTextsDescribeEachObject) {
       << text;
   EXPECT_NE(text.find("Retrograde Saturn in Taurus"), std::string::npos) << text;
   EXPECT_EQ(text.find("Retrograde North Node"), std::string::npos) << text;
+}
+
+TEST_F(InterpretTest, MeaningsStartEachSignHouseAndObjectOnItsOwnLine) {
+  ignore[objFortune] = 0;
+  szObjDisp[objFortune] = "Lot";  // The meanings keep "Part of " after a rename.
+  const std::string text = CaptureText(InterpretGeneral);
+  szObjDisp[objFortune] = szObjName[objFortune];
+  for (const char* line : {"\nTaurus is practical, often skeptical and stubborn, and loves serenity and inner peace.\n",
+                           "\n\nHouses represent different areas within one's life.\n\nThe 1st House is",
+                           "\nThe 12th House is the area of life dealing with",
+                           "\n\nPlanets represent various parts of one's mind or self.\n\nThe ",
+                           "\nThe Sun represents one's spirit", "\nThe Part of Lot represents one's place where"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 TEST_F(InterpretTest, EveryTextTableIsFilled) {

@@ -165,6 +165,19 @@ TEST_F(RelationTest, DateDifferenceCountsTheDaysEitherWay) {
   }
 }
 
+TEST_F(RelationTest, MultiWheelsCastEverySlot) {
+  const std::array<ChartInfo, cChartSlot + 1> saved = {ciCore, ciMain, ciTwin, ciThre, ciFour, ciFive, ciHexa};
+  for (int slot = 1; slot <= cChartSlot; slot++) SetSlot(*rgpci[slot], 1, 1, 1990 + slot, 12.0, 0.0, 0.0, 51.5);
+  us.nRelationMode = relWheel6;
+  CastRelation();
+  for (int slot = 1; slot <= cChartSlot; slot++) {
+    double lon = 0, lat = 0;
+    Library(swe_julday(1990 + slot, 1, 1, 12.0, SE_GREG_CAL), SE_MOON, &lon, &lat);
+    EXPECT_NEAR(LonDelta(rgpcp[slot]->rgObjLon[objMoon], lon), 0.0, 0.1 * rArcsecond) << "slot " << slot;
+  }
+  for (int slot = 3; slot <= cChartSlot; slot++) *rgpci[slot] = saved[slot];
+}
+
 TEST_F(RelationTest, TransitsAndProgressionsPutTheirSettingsBack) {
   SetTwoCharts();
   ignore[objChiron] = 1;

@@ -42,41 +42,46 @@ constexpr std::array<double, cObjOrbTable> MakeObjAdds() {
 // in, or rules esoterically, hierarchically or by Ray.
 constexpr std::array<double, cObjTable + cInfBonus> MakeObjInf() {
   std::array<double, cObjTable + cInfBonus> r{};
-  const double planets[] = {20, 30, 25, 10, 10, 10, 10, 10, 10, 10, 10};
-  for (int i = objEarth; i <= objPluto; i++) r[i] = planets[i];
-  const double minors[] = {5, 5, 5, 5, 5, 4, 4, 3, 3, 3, 3};
-  for (int i = objChiron; i <= objEastPoint; i++) r[i] = minors[i - objChiron];
-  for (int i = objFirstCusp; i <= objLastCusp; i++) r[i] = 4;
+  r[objEarth] = 30;
+  r[objSun] = 30;
+  r[objMoon] = 25;
+  for (int i = objMercury; i <= objPluto; i++) r[i] = 10;
+  for (int i = objChiron; i <= objEastPoint; i++) r[i] = 5;
+  for (int i = objFirstCusp; i <= objLastCusp; i++) r[i] = 10;
   r[objAscendant] = 20;
   r[objMidheaven] = 15;
-  r[objDescendant] = 10;
-  r[objNadir] = 10;
-  for (int i = objFirstUranian; i <= objLastDwarf; i++) r[i] = 3;
-  for (int i = objFirstMoon; i <= objLastMoon; i++) r[i] = 1;
-  for (int i = objFirstCob; i <= objLastCob; i++) r[i] = 10;
+  r[objVulcan] = 4;
+  for (int i = objCupido; i <= objLastDwarf; i++) r[i] = 3;
+  for (int i = objFirstMoon; i <= objLastCob; i++) r[i] = 1;
   r[objStarsEntry] = 2;
-  const double bonus[cInfBonus] = {20, 10, 15, 10, 10};
+  // Bonuses for an object in the sign it rules, is exalted in, rules esoterically, hierarchically, by Ray.
+  const double bonus[cInfBonus] = {20, 10, 10, 10, 10};
   for (int i = 0; i < cInfBonus; i++) r[infRulingSign + i] = bonus[i];
   return r;
 }
 
-// Angular houses weigh most, cadent least; then the bonuses 13..17 for a ruling, exalted, esoteric,
-// hierarchical and Ray ruling house.
-constexpr std::array<double, cSign + 1 + cInfBonus> kHouseInf = {0, 20, 10, 5, 20, 10, 5,  20, 10,
-                                                                 5, 20, 10, 5, 15, 10, 10, 5,  5};
+// The angular houses weigh; then the bonuses 13..17 for a ruling, exalted, esoteric, hierarchical and Ray
+// ruling house.
+constexpr std::array<double, cSign + 1 + cInfBonus> kHouseInf = {0, 20, 0, 0, 10, 0, 0, 5, 0,
+                                                                 0, 15, 0, 0, 15, 5, 5, 5, 5};
 
 constexpr std::array<double, cObjTable> MakeTransitInf() {
   std::array<double, cObjTable> r{};
   // Slow transiting bodies mark longer, weightier periods.
-  const double planets[] = {0, 10, 5, 8, 9, 20, 30, 35, 45, 50, 60};
+  const double planets[] = {10, 10, 4, 8, 9, 20, 30, 35, 40, 45, 50};
   for (int i = objEarth; i <= objPluto; i++) r[i] = planets[i];
-  const double minors[] = {30, 15, 15, 15, 15, 20, 20, 10, 0, 0, 0};
-  for (int i = objChiron; i <= objEastPoint; i++) r[i] = minors[i - objChiron];
-  for (int i = objFirstUranian; i <= objLastUranian; i++) r[i] = 20;
-  for (int i = objFirstDwarf; i <= objLastDwarf; i++) r[i] = 30;
-  for (int i = objFirstMoon; i <= objLastMoon; i++) r[i] = 2;
-  for (int i = objFirstCob; i <= objLastCob; i++) r[i] = r[i - objFirstCob + objJupiter];
-  r[objStarsEntry] = 10;
+  r[objChiron] = 30;
+  for (int i = objCeres; i <= objVesta; i++) r[i] = 15;
+  r[objNorthNode] = 30;
+  r[objSouthNode] = 30;
+  for (int i = objLilith; i <= objLastCusp; i++) r[i] = 1;
+  r[objVulcan] = 6;
+  for (int i = objCupido; i <= objLastUranian; i++) r[i] = 50;
+  r[objHygiea] = 15;
+  r[objPholus] = 30;
+  for (int i = objEris; i <= objLastDwarf; i++) r[i] = 50;
+  for (int i = objFirstMoon; i <= objLastCob; i++) r[i] = 2;
+  r[objStarsEntry] = 60;
   return r;
 }
 
@@ -117,8 +122,8 @@ std::array<double, cObjOrbTable> rObjAdd = MakeObjAdds();
 
 std::array<double, cObjTable + cInfBonus> rObjInf = MakeObjInf();
 std::array<double, cSign + 1 + cInfBonus> rHouseInf = kHouseInf;
-std::array<double, cAspectAll + 1> rAspInf = {0.0, 1.0, 0.8, 0.8, 0.6, 0.4, 0.3, 0.2, 0.2, 0.2, 0.2,
-                                              0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 1.0, 0.8};
+std::array<double, cAspectAll + 1> rAspInf = {0.0, 1.0, 0.8, 0.8, 0.6, 0.6, 0.4, 0.4, 0.2, 0.2, 0.2,
+                                              0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.0, 0.0};
 std::array<double, cObjTable> rTransitInf = MakeTransitInf();
 
 // The Sun to Pluto and the North Node are in use; every other object is restricted.

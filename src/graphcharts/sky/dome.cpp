@@ -133,6 +133,7 @@ void XChartHorizonSky() {
   SkyObjects(v, rgDraw.data());
   SkyDiscs(v, rgDraw.data());
   SkyEquator(v);
+  SkyConstellations(v);
   SkyZodiac(v);
   SkyHouses(v);
   DrawCross(v);

@@ -130,6 +130,7 @@ void XChartHorizon() {
   SkyObjects(v, rgDraw.data());
   SkyDiscs(v, rgDraw.data());
   SkyEquator(v);
+  SkyConstellations(v);
   SkyZodiac(v);
   SkyHouses(v);
   DrawGrid(v);

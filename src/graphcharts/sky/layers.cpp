@@ -11,6 +11,7 @@
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "graphcharts/geometry.h"
+#include "graphcharts/maps/outlines.h"
 #include "graphcharts/sky/dome.h"
 #include "graphcharts/sky/frames.h"
 #include "graphcharts/sky/horizon.h"
@@ -29,6 +30,8 @@ constexpr int nMarginGlyphs = 6, nMarginText = 5;
 constexpr int kDisc = 5, kEquator = 7, kZodiac = 7, kHouse = 5;  // kMainB and kRainbowB entries.
 constexpr int nSignGlyphLat = 80, nHouseLabelLat = 75;
 constexpr double rSignSpan = 30.0;
+constexpr int nFlagsLabel = dtScale2;
+constexpr int nDomeJumpShift = 4;  // Dome segments longer than a sixteenth of w + h jump across a corner.
 
 int ObjLast() {
   return std::clamp(is.nObjectMax, -1, cObj - 1);
@@ -49,21 +52,6 @@ void HouseColor(int house) {
   DrawColor(gs.fColorHouseLines ? kObjB[objAscendant - 1 + house] : kMainB[kHouse]);
 }
 
-// True when house c's circle is one of the horizon and meridian lines that the grid draws anyway.
-bool FHouseOnGridLine(int c) {
-  const auto same = [](double a, double b) { return std::fabs(a - b) < rNoLength; };
-  const double cusp = cp0.rgCusp[c];
-  if ((c == 4 && same(cusp, Mod(is.rMidheaven + 180.0))) || (c == 10 && same(cusp, is.rMidheaven))) return true;
-  if (us.nHouse3DMode == 1)
-    return (c == 7 && same(cusp, Mod(is.rAscendant + 180.0))) || (c == 1 && same(cusp, is.rAscendant));
-  if (us.nHouse3DMode == 2) {
-    const int cOpposite = ciMain.rLatitude >= 0.0 ? 1 : 7;  // The house against the point opposite the Vertex.
-    const int cOther = cOpposite == 1 ? 7 : 1;
-    return (c == cOpposite && same(cusp, Mod(is.rVertex + 180.0))) || (c == cOther && same(cusp, is.rVertex));
-  }
-  return false;
-}
-
 // The frame in which the house circles of the three-dimensional placement are great circles.
 int HouseFrame() {
   switch (us.nHouse3DMode) {
@@ -76,10 +64,11 @@ int HouseFrame() {
 void HouseCircles(const SkyLayout& v) {
   const int frame = HouseFrame();
   for (int c = 1; c <= cSign; c++) {
-    if (!FSkyAligned() && FHouseOnGridLine(c)) continue;
     HouseColor(c);
     const double a = cp0.rgCusp3D[c];
-    for (int i = -89; i <= 89; i++) PointAt(v, frame, a, i);
+    // A circle that is the horizon or the meridian of the grid is left to the grid; its number stays.
+    if (FSkyAligned() || !FHouseOnAngleLine(c))
+      for (int i = -89; i <= 89; i++) PointAt(v, frame, a, i);
     int x, y;
     PlaceSky(v, frame, Midpoint(a, cp0.rgCusp3D[c % cSign + 1]), 0.0, &x, &y);
     if (!FPixelFar(x, y)) DrawHouse(c, x, y);
@@ -104,6 +93,16 @@ void HouseCuspLines(const SkyLayout& v) {
   }
 }
 
+// A segment between two placed points: wrapped at the sides of the rectangle, dropped on the dome when it jumps.
+void SkySegment(const SkyLayout& v, int x1, int y1, int x2, int y2) {
+  if (FPixelFar(x1, y1) || FPixelFar(x2, y2)) return;
+  if (v.nKind == skyDome) {
+    if (std::abs(x2 - x1) + std::abs(y2 - y1) < (v.w + v.h) >> nDomeJumpShift) DrawDash(x1, y1, x2, y2, 0);
+  } else {
+    DrawWrap(x1, y1, x2, y2, v.m, gs.nPixelsX - 1 - v.m);
+  }
+}
+
 template <typename Next>
 void EachExtra(Next next, bool fStars) {
   ExtraStar es;
@@ -117,6 +116,20 @@ void EachExtra(Next next, bool fStars) {
 }
 
 }  // namespace
+
+bool FHouseOnAngleLine(int c) {
+  const auto same = [](double a, double b) { return std::fabs(a - b) < rNoLength; };
+  const double cusp = cp0.rgCusp[c];
+  if ((c == 4 && same(cusp, Mod(is.rMidheaven + 180.0))) || (c == 10 && same(cusp, is.rMidheaven))) return true;
+  if (us.nHouse3DMode == 1)
+    return (c == 7 && same(cusp, Mod(is.rAscendant + 180.0))) || (c == 1 && same(cusp, is.rAscendant));
+  if (us.nHouse3DMode == 2) {
+    const int cOpposite = ciMain.rLatitude >= 0.0 ? 1 : 7;  // The house against the point opposite the Vertex.
+    const int cOther = cOpposite == 1 ? 7 : 1;
+    return (c == cOpposite && same(cusp, Mod(is.rVertex + 180.0))) || (c == cOther && same(cusp, is.rVertex));
+  }
+  return false;
+}
 
 SkyLayout SkyLayoutOf(int nKind) {
   SkyLayout v;
@@ -185,6 +198,28 @@ void SkyEquator(const SkyLayout& v) {
   for (int i = 0; i <= 360; i++) PointAt(v, frameEqu, i, 0.0);
 }
 
+void SkyConstellations(const SkyLayout& v) {
+  if (!gs.fConstellationMap) return;
+  int x1, y1, x2, y2, label;
+  EnumConstelLines(nullptr, &y1, &x2, &y2, &label);
+  // Map points are x = 360 - right ascension and y = 90 - declination.
+  const auto place = [&](int x, int y, int* px, int* py) { PlaceSky(v, frameEqu, Mod(360.0 - x), 90.0 - y, px, py); };
+  while (EnumConstelLines(&x1, &y1, &x2, &y2, &label)) {
+    int X1, Y1, X2, Y2;
+    place(x1, y1, &X1, &Y1);
+    if (label > 0) {
+      if (label <= cCnstl && !FPixelFar(X1, Y1)) {
+        DrawColor(gi.kDim);
+        DrawSz(szCnstlAbbrev[label], X1, Y1, nFlagsLabel);
+      }
+      continue;
+    }
+    place(x2, y2, &X2, &Y2);
+    DrawColor(kRainbowB[kEquator]);
+    SkySegment(v, X1, Y1, X2, Y2);
+  }
+}
+
 void SkyZodiac(const SkyLayout& v) {
   if (!us.fVedicWheel) return;
   for (int i = 0; i < 360; i++) {
@@ -225,6 +260,15 @@ void SkyStarsAndAsteroids(const SkyLayout& v) {
   if (gs.fDrawAllStars) {
     DrawColor(gi.kDim);
     EachExtra(draw, true);
+    DrawColor(gi.kLight);
+    ExtraStar *a = nullptr, *b = nullptr;
+    EnumStarsLines(1, &a, &b);
+    while (EnumStarsLines(0, &a, &b)) {
+      int x1, y1, x2, y2;
+      PlaceSky(v, frameEcl, a->rLongitude, a->rLatitude, &x1, &y1);
+      PlaceSky(v, frameEcl, b->rLongitude, b->rLatitude, &x2, &y2);
+      SkySegment(v, x1, y1, x2, y2);
+    }
   }
   if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);

@@ -23,6 +23,10 @@ SkyLayout SkyLayoutOf(int nKind);
 // Places the point (a, b) of a frame (frames.h) on the view.
 void PlaceSky(const SkyLayout& v, int frame, double a, double b, int* x, int* y);
 
+// True when house c's cusp lies on the meridian or (by the three-dimensional house mode) on the horizon or the
+// Vertex circle, so that its circle is a line a chart draws anyway.
+bool FHouseOnAngleLine(int c);
+
 // The apparent radius in degrees of an object's disc; 0 when it has no diameter or no distance (a dot then).
 double RApparentRadius(int obj);
 
@@ -30,6 +34,8 @@ double RApparentRadius(int obj);
 void SkyObjects(const SkyLayout& v, ObjDraw* rgDraw);
 void SkyDiscs(const SkyLayout& v, const ObjDraw* rgDraw);
 void SkyEquator(const SkyLayout& v);
+void SkyConstellations(const SkyLayout& v);
 void SkyZodiac(const SkyLayout& v);
 void SkyHouses(const SkyLayout& v);
+// The catalogue stars with the lines between the linked ones (-XU), then the asteroids (-XE).
 void SkyStarsAndAsteroids(const SkyLayout& v);

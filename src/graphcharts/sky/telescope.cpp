@@ -17,6 +17,7 @@
 #include "core/model/vector.h"
 #include "core/text/format.h"
 #include "graphcharts/geometry.h"
+#include "graphcharts/maps/outlines.h"
 #include "graphcharts/sky/frames.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/palette.h"
@@ -31,6 +32,7 @@ constexpr double rFieldMax = 90.0;       // Degrees.
 constexpr double rPoleLimit = 89.0;      // The view's edge stays this far from the poles.
 constexpr double rArcMinuteField = 2.0;  // Both sides narrower than this: labels in arc-minutes.
 constexpr int nSideSteps = 12, nSideStepsArcMin = 21, nTopHalfSteps = 12;
+constexpr int kEquator = 7;  // kRainbowB entry of the constellation boundaries.
 constexpr int kZodiac = 4, kHouse = 5, kShadow = 5, kDark = 7, kRing = 5;  // kMainB entries.
 constexpr int nGlyphDrop = 7, nStarGlyphDrop = 9;  // Glyph units (pixels for stars) below the body.
 constexpr int nJoinLimit = 10;  // Consecutive points join only when closer than this many degrees across.
@@ -49,7 +51,9 @@ constexpr PT3R ptSaturnPole{-0.0833346, -0.4629964, -0.8824339};
 constexpr PT3R ptUranusPole{0.2059129, 0.9691102, -0.1357401};
 constexpr int nSaturnLibraryCode = 699, nUranusLibraryCode = 799;
 constexpr double rRingTurn = 0.01;  // Degrees of longitude to find the screen direction of the ecliptic.
-constexpr int nArcHugeFactor = 64;  // Outlines this many canvases wide are not traced.
+constexpr int nArcHugeFactor = 64;
+constexpr double rConstellationJump = 90.0;  // Degrees across beyond which a boundary segment is a wrap.
+constexpr int nFlagsLabel = dtScale2;        // Outlines this many canvases wide are not traced.
 
 struct Rect {
   int l = 0, t = 0, r = 0, b = 0;
@@ -192,6 +196,28 @@ void Zodiac(TeleView& v) {
       boundary.Add(Place(v, frameEcl, 30.0 * (s - 1), i), [&](int bx, int by, int d, int e) {
         DrawSign(s, bx + d * nSignMarkX * u, by + e * nSignMarkY * u);
       });
+  }
+}
+
+void Constellations(TeleView& v) {
+  if (!gs.fConstellationMap) return;
+  int x1, y1, x2, y2, label;
+  EnumConstelLines(nullptr, &y1, &x2, &y2, &label);
+  const double limit = rConstellationJump * v.t.rScaleX;
+  while (EnumConstelLines(&x1, &y1, &x2, &y2, &label)) {
+    // Map points are x = 360 - right ascension and y = 90 - declination.
+    const Placed a = Place(v, frameEqu, Mod(360.0 - x1), 90.0 - y1);
+    if (label > 0) {
+      if (label <= cCnstl && v.rc.FIn(a.x, a.y)) {
+        DrawColor(gi.kDim);
+        DrawSz(szCnstlAbbrev[label], a.x, a.y, nFlagsLabel);
+      }
+      continue;
+    }
+    const Placed b = Place(v, frameEqu, Mod(360.0 - x2), 90.0 - y2);
+    if (!(std::fabs(static_cast<double>(b.x) - a.x) < limit)) continue;
+    DrawColor(kRainbowB[kEquator]);
+    FDrawClip(a.x, a.y, b.x, b.y, v.rc.l, v.rc.t, v.rc.r, v.rc.b, 0);
   }
 }
 
@@ -500,6 +526,16 @@ void StarsAndAsteroids(TeleView& v) {
     DrawColor(gi.kDim);
     SwissComputeStar(is.rCenturies, nullptr);
     while (SwissComputeStar(is.rCenturies, &es)) draw();
+    DrawColor(gi.kLight);
+    ExtraStar *a = nullptr, *b = nullptr;
+    EnumStarsLines(1, &a, &b);
+    while (EnumStarsLines(0, &a, &b)) {
+      const Placed p = Place(v, frameEcl, a->rLongitude, a->rLatitude);
+      const Placed q = Place(v, frameEcl, b->rLongitude, b->rLatitude);
+      const bool fX = (p.x >= v.rc.l && p.x <= v.rc.r) || (q.x >= v.rc.l && q.x <= v.rc.r);
+      const bool fY = (p.y >= v.rc.t && p.y <= v.rc.b) || (q.y >= v.rc.t && q.y <= v.rc.b);
+      if (fX && fY) FDrawClip(p.x, p.y, q.x, q.y, v.rc.l, v.rc.t, v.rc.r, v.rc.b, 0);
+    }
   }
   if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
@@ -632,6 +668,7 @@ void XChartTelescope() {
   }
   Notes notes{v};
   DotGrid(v);
+  Constellations(v);
   Zodiac(v);
   Houses(v);
   Horizon(v);

@@ -23,6 +23,7 @@
 #include "core/text/format.h"
 #include "core/text/messages.h"
 #include "graphcharts/dispatch.h"
+#include "graphcharts/geometry.h"
 #include "graphics/animation.h"
 #include "graphics/palette.h"
 #include "graphics/records.h"
@@ -439,7 +440,14 @@ void KeyX(int ch, LoopState& st) {
 bool FSizeForMode() {
   int w = gs.nPixelsX, h = gs.nPixelsY, mode = gi.nGraphMode;
   if (mode == gmodeGrid) {
-    w = h = cGridCellPixels * gi.nGlyphUnit * (gi.nGridCellCount + (us.nRelationMode < 0 ? 1 : 0)) + 1;
+    // The cells as the driver counts them, also when key A chose the grid after the chart began.
+    int cells = gs.nAspectGridCells;
+    if (cells <= 0) {
+      cells = 0;
+      for (int obj = 0; obj <= is.nObjectMax; obj++) cells += FProper(obj) ? 1 : 0;
+    }
+    gi.nGridCellCount = cells;
+    w = h = cGridCellPixels * gi.nGlyphUnit * (cells + (us.nRelationMode < 0 ? 1 : 0)) + 1;
   } else if (mode == gmodeAstroGraph || mode == gmodeWorldMap) {
     w = cMapWidthUnits * gi.nGlyphUnit;
     h = cMapHeightUnits * gi.nGlyphUnit;
