@@ -16,11 +16,14 @@
 #include "graphcharts/sidebar.h"
 #include "graphcharts/sky/dome.h"
 #include "graphcharts/sky/horizon.h"
+#include "graphcharts/sky/sphere.h"
 #include "graphcharts/sky/telescope.h"
 #include "graphcharts/wheels/grid.h"
 #include "graphcharts/wheels/multiwheel.h"
 #include "graphcharts/wheels/sector.h"
 #include "graphcharts/wheels/wheel.h"
+#include "graphcharts/wire/globe.h"
+#include "graphcharts/wire/sphere.h"
 #include "graphics/background.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/primitives.h"
@@ -69,6 +72,12 @@ void DispatchMode(int mode) {
     case gmodeDispositor: XChartDispositor(); break;
     case gmodeEsoteric: XChartEsoteric(); break;
     case gmodeTelescope: XChartTelescope(); break;
+    case gmodeSphere:
+      if (DeviceNow() == gdevWireframe)
+        WireChartSphere();
+      else
+        XChartSphere();
+      break;
     default:
       if (mode >= gmodeWheel && mode <= cGraphMode) DrawWheelOfMode();  // Modes without a drawer of their own.
       break;

@@ -31,7 +31,6 @@ constexpr int cChecksumSamples = 4096;
 int kvLast = -1;
 int nTransLast = -1;
 uint32_t lSourceLast = 0;  // A sampled checksum of the picture, so that a new picture of the same size is seen.
-bool fWorldWarned = false;
 
 size_t RowBytes(const Bitmap& bmp) {
   return static_cast<size_t>(bmp.nRowWords) * 4;
@@ -135,8 +134,7 @@ bool FWorldLoaded() {
   FILE* file = FileOpen(szWorldFile, fileBytes);
   if (file == nullptr) {
     // Without the picture the maps keep their coastlines: worth a warning, not the end of the run.
-    if (!fWorldWarned) PrintWarningF("File '%s' not found.", szWorldFile);
-    fWorldWarned = true;
+    PrintWarningF("File '%s' not found.", szWorldFile);
     return false;
   }
   bool f = FReadBmp(gi.bmpWorld, file);

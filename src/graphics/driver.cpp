@@ -148,10 +148,7 @@ bool FBeginFileDevice() {
       gs.nPixelsY *= nUnitsWire;
       gs.nGlyphScalePct *= nUnitsWire;
       if (!FAllocateVectorBuffer(&gi.nWireCapacity, "Attempting to get maximum memory for wireframe.")) return false;
-      gi.pWireWrite = 0;
-      gi.nWireDepth = 0;
-      gi.nWireSegments = 0;
-      gi.kWireColor = -1;
+      WireBegin();
       break;
     default: break;
   }
@@ -187,11 +184,19 @@ int FActionFile() {
     return 0;
   }
   DrawChartX();
-  EndFileX();
+  // A vector chart that outgrew its buffer has had its message: nothing of it is written.
+  bool fOverflow =
+      (gs.nOutputDevice == gdevMetafile && FMetaOverflow()) || (gs.nOutputDevice == gdevWireframe && FWireOverflow());
+  if (fOverflow) {
+    fclose(gi.fileGraphicsOut);
+    gi.fileGraphicsOut = nullptr;
+  } else {
+    EndFileX();
+  }
   ReleaseFileDevice();
   restore();
   gi.nGlyphUnit = gs.nGlyphScalePct / 100;
-  return 1;
+  return fOverflow ? 0 : 1;
 }
 
 int FActionWindow() {

@@ -6,6 +6,7 @@
 
 #include "calc/cast.h"
 #include "calc/chart_fixture.h"
+#include "core/driver/driver.h"
 #include "graphics/bitmap.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
@@ -60,13 +61,15 @@ class SkyCanvasTest : public ChartTest {
     gi.nTextHalfStep = 1;
     gi.nUnitsPerPixel = 1;
     gs.fColorGraphics = 1;
+    InitColors();
     InitColorsX();
     DrawColor(gi.kPaper);
     DrawBlock(0, 0, w - 1, h - 1);
   }
 
-  // Whether a pixel of palette colour k lies within one pixel of (x, y).
+  // Whether a pixel of palette colour k (never the paper's) lies within one pixel of (x, y).
   static bool FColourNear(int x, int y, int k) {
+    EXPECT_NE(rgbbmp[k], rgbbmp[gi.kPaper]);
     for (int dy = -1; dy <= 1; dy++)
       for (int dx = -1; dx <= 1; dx++) {
         const int px = x + dx, py = y + dy;

@@ -8,6 +8,7 @@
 #include "graphcharts/sky/dome.h"
 #include "graphcharts/sky/frames.h"
 #include "graphcharts/sky/horizon.h"
+#include "graphcharts/sky/sphere.h"
 #include "graphcharts/sky/telescope.h"
 #include "graphcharts/sky_canvas.h"
 
@@ -68,6 +69,25 @@ TEST_F(HorizonChartTest, TheDrawnChartPutsEachPlanetsPointThere) {
     const int x = 12 + static_cast<int>(575 * p.azNorth / 360.0 + 0.5);
     const int y = 12 + static_cast<int>(575 * (90.0 - p.alt) / 180.0 + 0.5);
     EXPECT_TRUE(FColourNear(x, y, kObjB[obj])) << obj << " not at " << x << "," << y;
+  }
+}
+
+TEST_F(HorizonChartTest, HouseFramesTurnAboutTheRightAxes) {
+  Cast();
+  is.rMeridianDecl = ciMain.rLatitude;
+  const int m = 0, w = 360, h = 180;  // One unit a degree: x = Mod(90 - azimuth), y = 90 - altitude.
+  for (double a : {10.0, 60.0, 135.0}) {
+    int x, y;
+    // The poles of the prime-vertical frame are the north and south points, its equator the prime vertical.
+    PriToHorizon(a, 90.0, m, m, w, h, &x, &y);
+    EXPECT_TRUE(std::abs(x - 180) <= 1 || x <= 1 || x >= 359) << a;
+    EXPECT_NEAR(y, 90, 1) << a;
+    PriToHorizon(a, 0.0, m, m, w, h, &x, &y);
+    EXPECT_TRUE(std::abs(x - 90) <= 1 || std::abs(x - 270) <= 1) << a << " " << x;
+    // The pole of the equator-and-meridian frame is the celestial pole: due north at the place's latitude.
+    EarToHorizon(a, 90.0, m, m, w, h, &x, &y);
+    EXPECT_TRUE(x <= 1 || x >= 359) << a << " " << x;
+    EXPECT_NEAR(y, 90 - 51.5, 1) << a;
   }
 }
 
@@ -162,6 +182,52 @@ TEST_F(HorizonChartTest, TelescopeCentresTheMoonAndShowsItsPhase) {
   EXPECT_NEAR(gs.rViewTilt, p.alt, 0.01);
   // A waning crescent: lit on one side of the centre, dark on the other.
   EXPECT_TRUE(FColourNear(299 - 25, 299, kObjB[objMoon]) || FColourNear(299 + 25, 299, kObjB[objMoon]));
+}
+
+TEST_F(HorizonChartTest, SphereFacesSouthWithTheZenithOnTopAndNorthBehind) {
+  Cast();
+  is.rMeridianDecl = ciMain.rLatitude;
+  gs.rViewRotation = gs.rViewTilt = 0.0;
+  const CIRC c{300, 300, 286, 286};
+  struct Case {
+    double a, d;     // From north through east; minus the altitude.
+    int x, y, fFar;  // -1: on the rim, either half.
+  };
+  const Case rg[] = {{180.0, 0.0, 300, 300, 0},  {0.0, 0.0, 300, 300, 1},   {90.0, 0.0, 14, 300, -1},
+                     {270.0, 0.0, 586, 300, -1}, {0.0, -90.0, 300, 14, -1}, {180.0, -30.0, 300, 157, 0}};
+  for (const Case& k : rg) {
+    int x, y;
+    const int fFar = FSphereLocal(k.a, k.d, &c, &x, &y);
+    if (k.fFar >= 0) {
+      EXPECT_EQ(fFar, k.fFar) << k.a << " " << k.d;
+    }
+    EXPECT_NEAR(x, k.x, 1.0) << k.a << " " << k.d;
+    EXPECT_NEAR(y, k.y, 1.0) << k.a << " " << k.d;
+  }
+  // Every body stands at its azimuth and altitude, seen from the south.
+  for (int obj = objSun; obj <= objPluto; obj++) {
+    const AltAz p = AltAzOf(cp0.rgObjLon[obj], cp0.rgObjLat[obj]);
+    int x, y, x2, y2;
+    const int fFar = FSphereZodiac(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &c, &x, &y);
+    EXPECT_EQ(FSphereLocal(p.azNorth, -p.alt, &c, &x2, &y2), fFar) << obj;
+    EXPECT_NEAR(x, x2, 1.0) << obj;
+    EXPECT_NEAR(y, y2, 1.0) << obj;
+  }
+}
+
+TEST_F(HorizonChartTest, DrawnSphereShowsTheNearBodiesInTheirColoursAndTheFarOnesDim) {
+  Cast();
+  OpenCanvas(gmodeSphere, 760, 600);
+  gs.rViewRotation = gs.rViewTilt = 0.0;
+  us.fRelativeSpeed = 0;
+  XChartSphere();
+  EXPECT_EQ(gs.nPixelsX, 760);  // The sidebar's room is given back.
+  const CIRC c{300, 300, 286, 286};
+  for (int obj = objSun; obj <= objPluto; obj++) {
+    int x, y;
+    const bool fFar = FSphereZodiac(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &c, &x, &y);
+    EXPECT_TRUE(FColourNear(x, y, fFar ? gi.kDim : kObjB[obj])) << obj << " not at " << x << "," << y;
+  }
 }
 
 TEST(SkyPixels, SaturateAndKeepNaNOffTheCanvas) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "calc/cast.h"
 #include "core/model/consts.h"
 #include "core/model/records.h"
+#include "core/model/settings.h"
 #include "graphics/records.h"
 
 namespace {
@@ -46,11 +48,17 @@ struct VirtualDisplay {
       _exit(127);
     }
     close(fd[1]);
-    // The server writes its display number once it accepts connections.
-    char buf[16] = {};
-    ssize_t cb = read(fd[0], buf, sizeof buf - 1);
+    // The server writes its display number and a newline once it accepts connections.
+    std::string szNumber;
+    for (char ch = 0; szNumber.find('\n') == std::string::npos;) {
+      ssize_t cb = read(fd[0], &ch, 1);
+      if (cb == 1)
+        szNumber += ch;
+      else if (cb == 0 || errno != EINTR)
+        break;
+    }
     close(fd[0]);
-    if (cb > 0) szDisplay = ":" + std::string(buf, static_cast<size_t>(cb)).substr(0, std::string(buf).find('\n'));
+    if (szNumber.find('\n') != std::string::npos) szDisplay = ":" + szNumber.substr(0, szNumber.find('\n'));
     if (!szDisplay.empty()) setenv("DISPLAY", szDisplay.c_str(), 1);
   }
   ~VirtualDisplay() {
@@ -79,7 +87,11 @@ TEST(Window, OpensDrawsTheChartAndAnswersKeys) {
   gi.nGraphMode = gmodeWheel;
   gs.nPixelsX = 760;
   gs.nPixelsY = 600;
-  ASSERT_TRUE(BeginX());
+  int fLockExit = us.fLockExit;
+  us.fLockExit = 1;  // A display that does not open fails the test instead of ending the test program.
+  bool fOpen = BeginX();
+  us.fLockExit = fLockExit;
+  ASSERT_TRUE(fOpen);
 
   std::string shot = testing::TempDir() + "klvr_win_" + std::to_string(getpid()) + ".ppm";
   // Once the window shows: the pointer into it, one day on, a larger glyph scale, a screenshot, then Escape.

@@ -80,7 +80,7 @@ CAP_LOW = {
 }
 
 
-def spec_of(code):
+def strokes_of(code):
     ch = bytes([code]).decode('cp1252', errors='replace') if code >= 128 else chr(code)
     if code in COMPOSED:
         base, mark = COMPOSED[code]
@@ -100,8 +100,8 @@ def spec_of(code):
 def table():
     rows = []
     for code in range(32, 256):
-        spec = spec_of(code)
-        rows.append('' if spec is None else turtle.to_turtle(spec))
+        strokes = strokes_of(code)
+        rows.append('' if strokes is None else turtle.to_turtle(strokes))
     return rows
 
 

@@ -81,9 +81,9 @@ ASPECT[19] = '-2,-8_-2,8 2,-8_2,8'
 ASPECT[20] = '-2,-8_-2,8 2,-8_2,8 -6,-5_6,5'
 
 
-def scaled(spec, f):
+def scaled(strokes, f):
     out = []
-    for stroke in spec.split():
+    for stroke in strokes.split():
         pts = []
         for p in stroke.split('_'):
             x, y = (int(v) for v in p.split(','))
@@ -113,8 +113,8 @@ def digits(n, s):
     return ' '.join(parts)
 
 
-def t(spec):
-    return turtle.to_turtle(spec)
+def t(strokes):
+    return turtle.to_turtle(strokes)
 
 
 def row(name, entries):

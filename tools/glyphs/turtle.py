@@ -27,11 +27,11 @@ def fmt(letter, n, blank=False):
     return ('B' if blank else '') + letter + (str(n) if n != 1 else '')
 
 
-def to_turtle(spec, origin=(0, 0)):
-    """spec: strokes separated by blanks, each a '-'-joined list of x,y points; a single point is a dot."""
+def to_turtle(strokes, origin=(0, 0)):
+    """strokes: strokes separated by blanks, each a '-'-joined list of x,y points; a single point is a dot."""
     pen = origin
     out = []
-    for stroke in spec.split():
+    for stroke in strokes.split():
         pts = [tuple(int(v) for v in p.split(',')) for p in stroke.split('_')]
         for letter, n in moves(pts[0][0] - pen[0], pts[0][1] - pen[1]):
             out.append(fmt(letter, n, True))

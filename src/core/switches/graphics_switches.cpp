@@ -147,6 +147,10 @@ int NSwitchBackdrop(const SwitchWord& sw) {
     return 2;
   }
   const char* name = sub == 'W' ? "XIW" : "XI";
+  if (us.fLockFileIn) {  // A picture named by the user is file input like any other.
+    ErrorArgv(name);
+    return nSwitchLocked;
+  }
   if (FErrorArgc(name, sw.argc, 1)) return nSwitchFailed;
   Bitmap& bmp = sub == 'W' ? gi.bmpWorld : gi.bmpBackdrop;
   if (sub != 'W') FreeBmp(gi.bmpBackdropMix);  // The blend belongs to the old picture.

@@ -16,6 +16,7 @@
 #include "core/switches/restrictions.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
+#include "graphics/glyphs/glyph_tables.h"
 #include "textcharts/interpret.h"
 
 namespace {
@@ -412,6 +413,9 @@ int NSwitchCustomObject(const SwitchWord& sw) {
   rgPntSwiss[iCustom] = cl.pnt;
   rgFlgSwiss[iCustom] = FlgFromLetters(pchLetters);
   szObjDisp[obj] = SzCustomName(cl, n);
+  // Drawn as the first three letters of its new name.
+  szDrawObject[obj] = szGlyphAsName;
+  szDrawObject2[obj].clear();
   return 2;
 }
 

@@ -1,4 +1,4 @@
-// Made by tools/make-outlines world_50m.json constellations.bounds.json; do not edit.
+// Made by: tools/make-outlines world_50m.json constellations.bounds.json > src/graphcharts/maps/outline_data.cpp
 #include "graphcharts/maps/outlines.h"
 
 const std::array<const char*, cWorldStrings> szWorldData = {
@@ -76,11 +76,11 @@ const std::array<const char*, cWorldStrings> szWorldData = {
     "-100+79",
     "ULLLLLLLDRRRRRRR",
     "6SEVERNAYA",
-    "-052+72",
-    "RDRRRULULLDL",
+    "-105+79",
+    "LLLLLDRRRRRU",
     "6ZEMLYA",
     "-059+74",
-    "LERRRERRRRRRULLLLDLLLLLLLDLLDLLDRRRURR",
+    "LERRRERRRRRRULLLLDLLLLLLLDLLDLLDLDDRRRULURRURR",
     "6NOVAYA",
     "+131+55",
     "RDDRRDEDGRRDHLDRDRRRDRULLULURDRDRDRDLULDDDDDDDDDRDFDRDFRRFDDRDRDRDLDRRDRDDRRDRHLUUULULULULUURDRDRDDRDRRDDRDRDRDRD"

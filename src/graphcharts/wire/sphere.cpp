@@ -392,6 +392,7 @@ void WireChartSphere() {
   v.H = gs.fHouseBoundaries;
   v.D3 = us.fHouses3D;
   v.M = us.nHouse3DMode;
+  RecastChartOne();
   is.rMeridianDecl = ciMain.rLatitude;
 
   if (gs.fConstellationMap) {

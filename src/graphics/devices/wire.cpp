@@ -70,6 +70,7 @@ void WireBegin() {
 }
 
 void WireNum(int n) {
+  if (gi.pWireWrite == 0) fOverflow = false;  // A write at the buffer's start begins a new chart.
   if (fOverflow) return;
   if (gi.pWireWrite + 2 > CapacityBytes()) {
     fOverflow = true;
@@ -83,7 +84,7 @@ void WireNum(int n) {
 
 void WireLine(int x1, int y1, int z1, int x2, int y2, int z2) {
   if (!FFits(x1) || !FFits(y1) || !FFits(z1) || !FFits(x2) || !FFits(y2) || !FFits(z2)) return;
-  if (fOverflow) return;
+  if (fOverflow && gi.pWireWrite != 0) return;
   if (gi.kPen != gi.kWireColor) {
     WireNum(wColorRecord);
     WireNum(gi.kPen);

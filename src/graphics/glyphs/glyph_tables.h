@@ -22,6 +22,8 @@ extern const std::array<const char*, cDrawSign> szDrawHouse, szDrawHouse2, szDra
 extern const std::array<const char*, cDrawObject> szDrawObjectDef, szDrawObjectDef2;
 extern const std::array<const char*, cDrawAspect> szDrawAspectDef, szDrawAspectDef2;
 extern std::array<std::string, cDrawObject> szDrawObject, szDrawObject2;
+// An object glyph that starts with this letter is drawn as the first three letters of the object's name.
+inline constexpr const char* szGlyphAsName = "t";
 extern std::array<std::string, cDrawAspect> szDrawAspect, szDrawAspect2;
 
 // Installed fonts: rgszFontName[0..8], and per glyph class (text, signs, houses, objects, aspects) the nine

@@ -91,3 +91,14 @@ TEST(Driver, AFullDiskIsAnError) {
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("/dev/full"), std::string::npos) << run.err;
 }
+
+TEST(Driver, LockedFileInputRefusesPictures) {
+  ScratchDir dir;
+  ProgramRun made = RunProgramIn(dir, {"-YQ", "0", "-qj", "2451545", "-Xbw", "-Xo", "p.bmp"});
+  ASSERT_EQ(made.code, 0) << made.err;
+  for (const char* sw : {"-XI", "-XIW"}) {
+    ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-0i", "-qj", "2451545", sw, "p.bmp", "-Xbw", "-Xo", "o.bmp"});
+    EXPECT_EQ(run.code, 1) << sw;
+    EXPECT_NE(run.err.find("is not allowed now"), std::string::npos) << run.err;
+  }
+}

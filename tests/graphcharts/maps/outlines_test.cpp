@@ -196,7 +196,8 @@ TEST(ConstellationOutlines, EveryBorderComesOutOnce) {
   const std::vector<Segment> items = AllConstelItems();
   std::vector<long> keys;
   for (const Segment& s : items)
-    if (s.tag == 0) keys.push_back(((long)s.y1 * 1000 + (s.x1 + cMapW) % cMapW) * 1000 + s.y2 * 10 + (s.y2 == s.y1));
+    if (s.tag == 0)
+      keys.push_back((static_cast<long>(s.y1) * 1000 + (s.x1 + cMapW) % cMapW) * 1000 + s.y2 * 10 + (s.y2 == s.y1));
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
 }

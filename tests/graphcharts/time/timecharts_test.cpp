@@ -1,0 +1,234 @@
+// The charts over time drawn in process on a true-colour canvas: events land in their day cells, curves and
+// bands stand where the ephemeris library puts the moments, and small canvases are drawn without harm.
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "calc/calendar.h"
+#include "graphcharts/sky_canvas.h"
+#include "graphcharts/time/biorhythm.h"
+#include "graphcharts/time/calendar.h"
+#include "graphcharts/time/ephemeris.h"
+#include "graphcharts/time/graph.h"
+#include "graphcharts/time/rising.h"
+
+namespace {
+
+constexpr double rLondonLat = 51.5;
+constexpr int nRed = 0xFF, nAbove = 192;  // The rising chart's shaded red byte is 192 or more above the horizon.
+
+class TimeChartTest : public SkyCanvasTest {
+ protected:
+  void SetUp() override {
+    SkyCanvasTest::SetUp();
+    savedTran = ciTran;
+    savedList = rgobjList;
+    for (int i = 0; i < cObj; i++) rgobjList[i] = i;
+    SetChart(1, 1, 2000, 12.0, 0.0, rLondonLat);
+    Cast();
+  }
+  void TearDown() override {
+    ciTran = savedTran;
+    rgobjList = savedList;
+    SkyCanvasTest::TearDown();
+  }
+  static void Only(std::initializer_list<int> objs) {
+    ignore.fill(1);
+    for (int obj : objs) ignore[obj] = 0;
+    is.nObjectMax = 0;
+    for (int obj : objs) is.nObjectMax = std::max(is.nObjectMax, obj);
+  }
+  static std::vector<int> Pixels() {
+    std::vector<int> v;
+    for (int y = 0; y < gi.nCanvasY; y++)
+      for (int x = 0; x < gi.nCanvasX; x++) v.push_back(GetXY(x, y));
+    return v;
+  }
+  // Universal hours after 1 January 2000 0:00 of a Julian date.
+  static double HoursIntoJanuary(double jd) { return (jd - swe_julday(2000, 1, 1, 0.0, SE_GREG_CAL)) * 24.0; }
+
+ private:
+  ChartInfo savedTran;
+  std::array<int, cObj> savedList{};
+};
+
+// The events of a month go into the cells of their days: with only the Sun and the Moon and no ingresses, the
+// new Moon of 6 January 2000 and the full Moon of 21 January are the only changes made by the search.
+TEST_F(TimeChartTest, CalendarDrawsTheLunationsInTheirDayCells) {
+  Only({objSun, objMoon});
+  us.nAspectCount = 2;
+  us.fSkipSignChange = 1;
+  const int W = 1200, H = 900;
+  OpenCanvas(gmodeCalendar, W, H);
+  gs.fAspectGlyphs = 0;
+  XChartCalendar();
+  const std::vector<int> plain = Pixels();
+  OpenCanvas(gmodeCalendar, W, H);
+  gs.fAspectGlyphs = 1;
+  XChartCalendar();
+  const std::vector<int> marked = Pixels();
+  // The month's geometry: January 2000 starts on Saturday and needs six rows.
+  const int c = W / 8, left = (W - 7 * c) / 2, q = H / 8, top = q * 3 / 2;
+  std::vector<int> cChanged(32, 0);
+  int cOutside = 0;
+  for (int y = 0; y < H; y++)
+    for (int x = 0; x < W; x++) {
+      if (plain[y * W + x] == marked[y * W + x]) continue;
+      const int col = (x - left) / c, row = (y - top) / q;
+      const int day = row * 7 + col - 6 + 1;
+      if (x < left || y < top || col > 6 || row > 5 || day < 1 || day > 31)
+        cOutside++;
+      else
+        cChanged[day]++;
+    }
+  EXPECT_EQ(cOutside, 0);
+  for (int day = 1; day <= 31; day++)
+    if (day == 6 || day == 21)
+      EXPECT_GT(cChanged[day], 0) << day;
+    else
+      EXPECT_EQ(cChanged[day], 0) << day;
+  // The chart is cast as it was before the search.
+  EXPECT_EQ(ciCore.nMonth, 1);
+  EXPECT_EQ(ciMain.nMonth, 1);
+}
+
+// The Sun's path crosses the Aquarius line at the height of the library's ingress moment.
+TEST_F(TimeChartTest, EphemerisSunCrossesTheSignLineOnTheIngressDay) {
+  Only({objSun});
+  const int W = 600, H = 600;
+  OpenCanvas(gmodeEphemeris, W, H);
+  gs.fObjectLabels = 0;
+  us.nSpanYears = 0;
+  kObjB[objSun] = 12;
+  XChartEphemeris();
+  const int s = gi.nTextStep, xl = 9 * s, pw = W - 2 * xl, yt = 12 * gi.nGlyphUnit, ph = H - yt - 5 * s - yt;
+  const int xLine = xl + 10 * pw / 12;
+  // The column of the line holds the longitudes from 300 degrees to one pixel beyond; its middle is the moment.
+  char serr[AS_MAXCH];
+  const double lonMiddle = 300.0 + 0.5 * 360.0 / pw;
+  const double jd = swe_solcross_ut(lonMiddle, swe_julday(2000, 1, 1, 0.0, SE_GREG_CAL), SEFLG_MOSEPH, serr);
+  // Samples are at noon from day 1; 31 days of the plot. The path runs steeply, so the crossing is the middle of
+  // its pixels on the line's column.
+  const double yIngress = yt + (HoursIntoJanuary(jd) - 12.0) / 24.0 * ph / 31.0;
+  double ySum = 0.0;
+  int cFound = 0;
+  for (int y = yt; y < yt + ph; y++)
+    if (GetXY(xLine, y) == rgbbmp[12]) {
+      ySum += y;
+      cFound++;
+    }
+  ASSERT_GT(cFound, 0);
+  EXPECT_NEAR(ySum / cFound, yIngress, 2.0);
+}
+
+// The band of the Sun on 1 January starts at the library's sunrise (centre of the disc, no refraction), in the
+// tropical and in the sidereal zodiac.
+TEST_F(TimeChartTest, RisingChartBandBeginsAtSunrise) {
+  double geopos[3] = {0.0, rLondonLat, 0.0}, tret = 0.0;
+  char serr[AS_MAXCH];
+  ASSERT_GE(swe_rise_trans(swe_julday(2000, 1, 1, 0.0, SE_GREG_CAL), SE_SUN, nullptr, SEFLG_MOSEPH,
+                           SE_CALC_RISE | SE_BIT_DISC_CENTER | SE_BIT_NO_REFRACTION, geopos, 0.0, 0.0, &tret, serr),
+            0);
+  const double hoursRise = HoursIntoJanuary(tret);
+  for (int fSidereal = 0; fSidereal <= 1; fSidereal++) {
+    us.fSiderealZodiac = fSidereal;
+    Cast();
+    Only({objSun});
+    OpenCanvas(gmodeRising, 600, 600);
+    ciCore = ciMain;
+    XChartRising();
+    const int s = gi.nTextStep, E = 24 * ((600 - 24 * s - 2) / 24), x0 = 12 * s + 1, y = 6 * s + 1;
+    int xRise = -1;
+    for (int c = 0; c < E && xRise < 0; c++)
+      if ((GetXY(x0 + c, y) & nRed) >= nAbove) xRise = c;
+    ASSERT_GE(xRise, 0) << fSidereal;
+    EXPECT_NEAR(xRise * 24.0 / E, hoursRise, 5.0 / 60.0) << fSidereal;
+    // Restrictions come back as they were.
+    EXPECT_EQ(ignore[objMoon], 1);
+    EXPECT_EQ(ignore[objSun], 0);
+  }
+}
+
+// The strongest column of the Sun-Moon conjunction row of January 2000 is the new Moon's moment.
+TEST_F(TimeChartTest, AspectGraphPeaksAtTheNewMoon) {
+  Only({objSun, objMoon});
+  us.nAspectCount = 1;
+  us.fSpanMonth = 1;
+  us.fSpanYear = 0;
+  us.fGraphAllObjects = 1;
+  const int W = 600, H = 200;
+  OpenCanvas(gmodeAspectGraph, W, H);
+  XChartTransit(0, 0);
+  const int u = gi.nGlyphUnit, L = 36 * u, pu = (W - 2 - L) / 31, y = 12 * gi.nTextHalfStep + 12 * u;
+  int cBest = -1, hBest = 0;
+  for (int c = 0; c <= 31 * pu; c++) {
+    int h = 0;
+    // Bars only: not the paper, nor the dotted day lines and the reference line.
+    for (int k; h < 12 * u && (k = GetXY(L + c, y - 1 - h)) != rgbbmp[gi.kPaper] && k != rgbbmp[gi.kDim] &&
+                k != rgbbmp[kMainB[5]];)
+      h++;
+    if (h > hBest) {
+      hBest = h;
+      cBest = c;
+    }
+  }
+  // New Moon 6 January 2000 18:14 UT.
+  const double jdNew = swe_julday(2000, 1, 6, 18.0 + 14.0 / 60.0, SE_GREG_CAL);
+  EXPECT_NEAR(cBest, HoursIntoJanuary(jdNew) / 24.0 * pu, 1.5);
+  EXPECT_GE(hBest, 12 * u - 2);
+}
+
+// Biorhythm curves pass the centre line at the values of their cycles: a newborn's all at 0.
+TEST_F(TimeChartTest, BiorhythmCurvesCrossTheTargetDayAtTheirValues) {
+  const int W = 600, H = 600;
+  struct Case {
+    double days;
+  };
+  for (const Case& t : {Case{10792.0}, Case{0.0}}) {
+    OpenCanvas(gmodeBiorhythm, W, H);
+    is.rJulianDay = t.days;
+    XChartBiorhythm();
+    const int yt = 14 * gi.nTextHalfStep, yb = H - yt;
+    const std::pair<double, int> rgCycle[] = {{23.0, 0}, {28.0, 3}, {33.0, 1}};
+    for (const auto& [period, kElem] : rgCycle) {
+      const double v = std::sin(2.0 * M_PI * std::floor(t.days + 0.5) / period) * 100.0;
+      const int yv = static_cast<int>((100.0 - v) * (yb - yt) / 200.0) + yt;
+      // On day 0 the three meet at the centre, where the last one drawn shows.
+      const int k = t.days == 0.0 ? kElemB[1] : kElemB[kElem];
+      EXPECT_TRUE(FColourNear(W / 2, yv, k)) << t.days << " " << period;
+    }
+  }
+}
+
+// Small canvases: the rising chart's rows run past a low canvas, the month unit is never 0, and the year
+// calendars fit every shape; given positions draw no body at all.
+TEST_F(TimeChartTest, SmallCanvasesAndGivenPositions) {
+  Only({objSun, objMoon, objMercury});
+  OpenCanvas(gmodeRising, 300, 120);
+  ciCore = ciMain;
+  EXPECT_EQ(XChartRising(), 1);
+  us.fCalendarYear = 1;
+  for (auto [w, h] : {std::pair{400, 300}, std::pair{200, 1000}, std::pair{1000, 200}, std::pair{30, 30}}) {
+    OpenCanvas(gmodeCalendar, w, h);
+    XChartCalendar();
+  }
+  OpenCanvas(gmodeAspectGraph, 60, 60);
+  XChartTransit(0, 0);
+
+  ciMain.nMonth = monthPositionsGiven;
+  for (int mode : {gmodeCalendar, gmodeAspectGraph, gmodeEphemeris, gmodeRising}) {
+    OpenCanvas(mode, 200, 200);
+    const std::vector<int> before = Pixels();
+    gs.fDrawBorder = 0;
+    if (mode == gmodeCalendar) XChartCalendar();
+    if (mode == gmodeAspectGraph) XChartTransit(0, 0);
+    if (mode == gmodeEphemeris) XChartEphemeris();
+    if (mode == gmodeRising) XChartRising();
+    EXPECT_EQ(Pixels(), before) << mode;
+  }
+}
+
+}  // namespace
