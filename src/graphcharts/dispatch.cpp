@@ -18,6 +18,11 @@
 #include "graphcharts/sky/horizon.h"
 #include "graphcharts/sky/sphere.h"
 #include "graphcharts/sky/telescope.h"
+#include "graphcharts/time/biorhythm.h"
+#include "graphcharts/time/calendar.h"
+#include "graphcharts/time/ephemeris.h"
+#include "graphcharts/time/graph.h"
+#include "graphcharts/time/rising.h"
 #include "graphcharts/wheels/grid.h"
 #include "graphcharts/wheels/multiwheel.h"
 #include "graphcharts/wheels/sector.h"
@@ -69,6 +74,12 @@ void DispatchMode(int mode) {
         XChartOrbit();
       break;
     case gmodeSectors: XChartSector(); break;
+    case gmodeCalendar: XChartCalendar(); break;
+    case gmodeEphemeris: XChartEphemeris(); break;
+    case gmodeRising: XChartRising(); break;
+    case gmodeAspectGraph: XChartTransit(0, is.fProgressedSearch); break;
+    case gmodeTransitGraph: XChartTransit(1, is.fProgressedSearch); break;
+    case gmodeBiorhythm: XChartBiorhythm(); break;
     case gmodeDispositor: XChartDispositor(); break;
     case gmodeEsoteric: XChartEsoteric(); break;
     case gmodeTelescope: XChartTelescope(); break;

@@ -10,6 +10,9 @@
 
 #include "core/model/consts.h"
 
+// How the transit moment of the influence list was given (-T forms).
+enum { transitDate = 0, transitTime, transitClock };
+
 struct RunState {
   int fChartDataSet =
       0;  // 1 = the time and place of ciCore are known, so an action casts without asking for chart data
@@ -17,7 +20,9 @@ struct RunState {
       0;  // daylight-saving hours (0 or 1) that apply to a chart whose daylight field is 24.0 (automatic)
   int fProgressedSearch = 0;  // 1 = the progressed forms of the search and graph switches (-dp, -tp, -Tp, -Vp, -Bp):
                               // search or graph progressions instead of transits
-  int fReturnSearch = 0;      // 1 = -tr: transit searches compute returns
+  int fReturnSearch = 0;
+  int nTransitMoment = transitDate;  // -T: a date (the chart's own time of day), a date and time, or the clock      //
+                                     // 1 = -tr: transit searches compute returns
   int fSeparatorPending = 0;  // a text chart has been printed in this action, so the next one is preceded by "\n\n"
   int fShowSeconds = 0;  // format positions and times to the second; set from the seconds setting (-b0) when switches
                          // are processed, and forced on temporarily by some displays

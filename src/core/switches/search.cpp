@@ -266,6 +266,7 @@ int NSwitchTransitsByPower(const SwitchWord& sw) {
   i = IProgressAndReturn(sw, i, false);
   if (ChAt(sw, i) == 'n') {
     TranFromClock();
+    is.nTransitMoment = transitClock;
     return 0;
   }
   int cArg = fTime ? 4 : 3;
@@ -277,6 +278,7 @@ int NSwitchTransitsByPower(const SwitchWord& sw) {
   if (fTime && FBadTime("Tt", rTime, 4)) return nSwitchFailed;
   SetTranDate(date);
   ciTran.rTime = rTime;
+  is.nTransitMoment = fTime ? transitTime : transitDate;
   return cArg;
 }
 

@@ -148,12 +148,17 @@ void ChartTransitInfluence(int fProgressed) {
   ciCore.nMonth = ciTran.nMonth;
   ciCore.nDay = ciTran.nDay;
   ciCore.nYear = ciTran.nYear;
-  ciCore.rTime = ciTran.rTime;
+  // A date alone takes the chart's time of day; the clock's reading belongs to the zone it was read in.
+  ciCore.rTime = is.nTransitMoment == transitDate ? ciMain.rTime : ciTran.rTime;
+  if (is.nTransitMoment == transitClock) {
+    ciCore.rZone = ciTran.rZone;
+    ciCore.rDaylight = ciTran.rDaylight;
+  }
   us.fProgressed = fProgressed;
   if (fProgressed) {
-    double zone = ciMain.rZone == rZoneLMT ? ciMain.rLongitude / 15.0 : ciMain.rZone;
+    double zone = ciCore.rZone == rZoneLMT ? ciCore.rLongitude / 15.0 : ciCore.rZone;
     is.rProgressTargetJD =
-        MdytszToJulian(ciCore.nMonth, ciCore.nDay, ciCore.nYear, ciCore.rTime, ciMain.rDaylight, zone);
+        MdytszToJulian(ciCore.nMonth, ciCore.nDay, ciCore.nYear, ciCore.rTime, ciCore.rDaylight, zone);
     ciCore = ciMain;
   }
   CastChart(0);
