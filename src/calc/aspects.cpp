@@ -18,7 +18,6 @@ AspectGrid* grid = nullptr;
 
 namespace {
 
-enum { varV = 22, varW, varX, varY, varZ };
 enum { parParallel = 1, parContraparallel = 2 };
 
 bool FAspectEnabled(int asp) {

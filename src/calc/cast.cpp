@@ -27,9 +27,6 @@ constexpr double rNodeSpeedFixed = -0.053;
 constexpr double rMJD1900 = rJD1900 + 0.5;  // Day values in a cast count from midnight.
 constexpr double rMoonDistAU = 0.0026;      // The Moon's mean distance from the Earth.
 
-// Hook variables: the letters V to Z.
-enum { varV = 22, varW, varX, varY, varZ };
-
 // The fields of ciCore that a cast converts in place; the names stay as they are, so nothing is copied that
 // could allocate.
 struct ChartMoment {

@@ -39,8 +39,6 @@ enum {
   sortSecondPos,
   sortMidpoint
 };
-enum { varV = 22, varW, varX, varY, varZ };  // The expression variables @V..@Z that pass values to hooks.
-
 int SgnOf(double r) {
   return static_cast<int>(RSgn(r));
 }
@@ -244,15 +242,15 @@ void ChartAspect() {
     }
     rTotal += e.nPower / rPowerScale;
   }
-  if (FHookOn(us.szHookAspSummary)) {
-    ExpSetN(varY, count);
-    ExpSetR(varZ, rTotal);
-    RunHook(us.szHookAspSummary);
-  }
   PrintAspectSummary(rgcAsp.data(), rgcObj.data(), count, rTotal);
 }
 
 void PrintAspectSummary(int* aspectCounts, int* objectCounts, int count, double totalPower) {
+  if (FHookOn(us.szHookAspSummary)) {
+    ExpSetN(varY, count);
+    ExpSetR(varZ, totalPower);
+    RunHook(us.szHookAspSummary);
+  }
   if (count == 0) {
     PrintSz("No aspects in list.\n");
     return;

@@ -28,8 +28,6 @@ constexpr double rCircle = 360.0;
 constexpr double rQuarter = 90.0;
 constexpr int nTopLatitude = 89;
 constexpr size_t cchLongitudeSeconds = 11;
-enum { varU = 21, varV, varW, varX, varY, varZ };  // Hook variables 21..26.
-
 // One object of the chart: its equatorial position, its meridian lines and its horizon lines at the previous and
 // the current row of latitudes (west positive, rNoLine when it has none there).
 struct AstroObject {

@@ -13,7 +13,8 @@ void PrintAspect(int obj1, double pos1, int motion1, int kind, int value, double
 // Aspect and midpoint lists of one chart (aspectlist.cpp), and the summaries and the point aspects they share.
 void ChartAspect();
 void ChartMidpoint();
-// aspectCounts is indexed by aspect 1..18, objectCounts by object 0..130.
+// Runs the summary hook (-~a0), then prints the summary. aspectCounts is indexed by aspect 1..18, objectCounts by
+// object 0..130.
 void PrintAspectSummary(int* aspectCounts, int* objectCounts, int count, double totalPower);
 // signCounts is indexed by sign 1..12.
 void PrintMidpointSummary(int* signCounts, int count, long totalSpanSeconds);

@@ -24,8 +24,6 @@ constexpr double rSecondsPerDegree = 3600.0;
 constexpr double rPercent = 100.0;
 constexpr int nSignsPerElement = 3;
 constexpr int cMode = 3;
-enum { varX = 24, varY, varZ };  // Hook variables of the influence hooks.
-
 // Places in Dignify's text.
 enum { dignRuler = 1, dignEsoteric, dignHierarchy, dignExalt, dignRay };
 

@@ -52,12 +52,17 @@ void PrintHouseColumn(int house) {
   AnsiColor(kNormal);
 }
 
-void PrintObjectColumns(int obj, bool fLong) {
+// The name in the object's colour, the position, the retrograde mark and the latitude: how every row begins.
+void PrintPositionColumns(int obj) {
   AnsiColor(kObjA[obj]);
   PrintF("%-4.4s: ", szObjDisp[obj].c_str());
   PrintZodiac(cp0.rgObjLon[obj]);
   PrintF(" %c ", cp0.rgObjDir[obj] < 0.0 ? 'R' : ' ');
   PrintSz(SzAltitude(cp0.rgObjLat[obj]));
+}
+
+void PrintObjectColumns(int obj, bool fLong) {
+  PrintPositionColumns(obj);
   int house = cp0.rgObjHouse[obj];
   if (FCusp(obj))
     PrintSz("    ");
@@ -170,11 +175,7 @@ void PrintStarRows(bool fLong) {
   for (int j = 0; j < cStar; j++) {
     int obj = rgobjList[objFirstStar + j];
     if (ignore[obj]) continue;
-    AnsiColor(kObjA[obj]);
-    PrintF("%-4.4s: ", szObjDisp[obj].c_str());
-    PrintZodiac(cp0.rgObjLon[obj]);
-    PrintF(" %c ", cp0.rgObjDir[obj] < 0.0 ? 'R' : ' ');
-    PrintSz(SzAltitude(cp0.rgObjLat[obj]));
+    PrintPositionColumns(obj);
     int house = cp0.rgObjHouse[obj];
     AnsiColor(kObjA[objFirstCusp - 1 + house]);
     PrintF("     [%2d%s house]", house, szSuffix[house]);

@@ -31,8 +31,6 @@ constexpr double rPowerScale = 1000.0;
 constexpr int nDisplayBase = 130;                         // Sort keys weigh the first position by this.
 constexpr int nAspectBase = nDisplayBase * nDisplayBase;  // ... and the aspect by this.
 constexpr int nWideOrbDegrees = 100;
-enum { varW = 23, varX, varY, varZ };  // Hook variables 23..26.
-
 // Box characters of code page 437.
 constexpr char chBoxCross = static_cast<char>(0xC5);
 constexpr char chBoxVertical = static_cast<char>(0xB3);
@@ -455,11 +453,6 @@ void ChartAspectRelation() {
       PrintAspectLine(count, r);
     }
     total += r.power / rPowerScale;
-  }
-  if (FHookOn(us.szHookAspSummary)) {
-    ExpSetN(varY, count);
-    ExpSetR(varZ, total);
-    RunHook(us.szHookAspSummary);
   }
   PrintAspectSummary(aspectCounts.data(), objectCounts.data(), count, total);
 }

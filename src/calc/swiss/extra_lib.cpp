@@ -23,8 +23,7 @@
 namespace {
 
 constexpr double rJ2000 = 2451545.0;
-constexpr int cchStarName = 512;  // The library writes the catalogue text back into the name it is given.
-enum { varV = 22, varW, varX, varY, varZ };
+constexpr int cchStarName = 512;
 enum { markNumber = 1, markName = 2, markBoth = 3 };
 
 // The star enumerator's place in the catalogue, and the last star it delivered.
@@ -34,18 +33,6 @@ struct StarWalk {
 };
 StarWalk walk;
 int iast = 1;  // The next asteroid.
-
-int32_t StarFlags() {
-  int32_t flags = SwissEngineFlag() | SEFLG_SPEED;
-  if (us.fSiderealZodiac) {
-    SwissSetSiderealMode(SwissSiderealModeWanted());
-    flags |= SEFLG_SIDEREAL;
-  }
-  if (us.objCentral != objEarth) flags |= us.fBarycentric ? SEFLG_BARYCTR : SEFLG_HELCTR;
-  if (us.fTruePositions) flags |= SEFLG_TRUEPOS;
-  if (us.fNoNutation) flags |= SEFLG_NONUT;
-  return flags;
-}
 
 void ApplyPositionOptions(ExtraStar* star) {
   double& lon = star->rLongitude;
@@ -185,7 +172,7 @@ int SwissComputeStar(double T, ExtraStar* star) {
     return 1;
   }
   SwissEnsurePath();
-  const int32_t flags = StarFlags();
+  const int32_t flags = SwissStarFlags();
   const double jd = T * rDaysCentury + rJD1900;
   const double moment = jd + SwissDeltaT(jd);
   for (;;) {

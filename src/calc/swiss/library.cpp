@@ -52,3 +52,15 @@ void SwissReportError(const char* serr) {
   is.fEphemerisErrorShown = 1;
   PrintWarning(serr);
 }
+
+int32_t SwissStarFlags() {
+  int32_t flags = SwissEngineFlag() | SEFLG_SPEED;
+  if (us.fSiderealZodiac) {
+    SwissSetSiderealMode(SwissSiderealModeWanted());
+    flags |= SEFLG_SIDEREAL;
+  }
+  if (us.objCentral != objEarth) flags |= us.fBarycentric ? SEFLG_BARYCTR : SEFLG_HELCTR;
+  if (us.fTruePositions) flags |= SEFLG_TRUEPOS;
+  if (us.fNoNutation) flags |= SEFLG_NONUT;
+  return flags;
+}

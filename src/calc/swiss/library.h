@@ -17,6 +17,10 @@ void SwissSetSiderealMode(int32_t mode);
 // The sidereal mode that the settings ask for: Fagan-Bradley, in the plane of the solar system with -Ys.
 int32_t SwissSiderealModeWanted();
 
+// The flags of a star or catalogue-body computation: the engine, speed, and the zodiac, centre, position and
+// nutation settings; sets the sidereal mode when it is wanted.
+int32_t SwissStarFlags();
+
 // Forgets the sidereal mode handed over: setting the path resets the library's own.
 void SwissForgetSiderealMode();
 

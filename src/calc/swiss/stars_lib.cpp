@@ -27,18 +27,6 @@ void SearchName(int i, std::array<char, cchStarName>& name) {
   name[cchStarName - 1] = '\0';
 }
 
-int32_t StarFlags() {
-  int32_t flags = SwissEngineFlag() | SEFLG_SPEED;
-  if (us.fSiderealZodiac) {
-    SwissSetSiderealMode(SwissSiderealModeWanted());
-    flags |= SEFLG_SIDEREAL;
-  }
-  if (us.objCentral != objEarth) flags |= us.fBarycentric ? SEFLG_BARYCTR : SEFLG_HELCTR;
-  if (us.fTruePositions) flags |= SEFLG_TRUEPOS;
-  if (us.fNoNutation) flags |= SEFLG_NONUT;
-  return flags;
-}
-
 void FillCatalogueValues(int i, const std::array<double, 6>& xx, std::array<char, cchStarName>& name) {
   rStarDist[i] = rStarDistDef[i] = xx[2];
   double mag = 0.0;
@@ -69,7 +57,7 @@ void PlaceStar(int i, const std::array<double, 6>& xx) {
 void SwissComputeStars(double T, int init) {
   SwissEnsurePath();
   const double jd = T * rDaysCentury + rJD1900;
-  const int32_t flags = init ? (SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR) : StarFlags();
+  const int32_t flags = init ? (SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR) : SwissStarFlags();
   const double moment = init ? rJ2000 : jd + SwissDeltaT(jd);
   for (int i = 1; i <= cStar; i++) {
     const int obj = objFirstStar + i - 1;

@@ -12,6 +12,35 @@ struct ExpParameter {
 };
 
 inline constexpr int cExpVar = 27;  // Variables 0..26; @A..@Z name 1..26, @0..@9 name 0..9.
+// The variables @A..@Z by letter, as the hooks name them.
+enum {
+  varA = 1,
+  varB,
+  varC,
+  varD,
+  varE,
+  varF,
+  varG,
+  varH,
+  varI,
+  varJ,
+  varK,
+  varL,
+  varM,
+  varN,
+  varO,
+  varP,
+  varQ,
+  varR,
+  varS,
+  varT,
+  varU,
+  varV,
+  varW,
+  varX,
+  varY,
+  varZ
+};
 
 // Every variable becomes the integer 0.
 void ExpInit();

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/expression/variables.h"
 #include "core/model/consts.h"
 #include "core/model/records.h"
-
-// Expression variables by letter, as the hooks of the searches use them.
-enum { varU = 21, varV, varW, varX, varY, varZ };
 
 // The days a search or table visits: years first to last by yearStep; in each year the months first to last by
 // monthStep; in each month either the one day dayFirst, or day 1 and then every dayStep-th day (AddDay, so that
