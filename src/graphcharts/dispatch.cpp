@@ -12,6 +12,10 @@
 #include "core/text/messages.h"
 #include "graphcharts/dispositor.h"
 #include "graphcharts/esoteric.h"
+#include "graphcharts/maps/astrograph.h"
+#include "graphcharts/maps/localmap.h"
+#include "graphcharts/maps/projection.h"
+#include "graphcharts/maps/worldmap.h"
 #include "graphcharts/orbit.h"
 #include "graphcharts/sidebar.h"
 #include "graphcharts/sky/dome.h"
@@ -75,6 +79,23 @@ void DispatchMode(int mode) {
       break;
     case gmodeSectors: XChartSector(); break;
     case gmodeCalendar: XChartCalendar(); break;
+    case gmodeAstroGraph:
+      DrawMap(0, 0, gs.rViewRotation);
+      XChartAstroGraph();
+      break;
+    case gmodeLocalMap: XChartLocal(); break;
+    case gmodeWorldMap:
+      DrawMap(gs.fConstellationMap, 0, gs.rViewRotation);
+      if (!gs.fConstellationMap && !gs.fOvalProjection && gs.fModifiedForm && gs.nGlobeGrid)
+        DrawLeyLines(gs.rViewRotation);
+      break;
+    case gmodeGlobe:
+      if (DeviceNow() == gdevWireframe)
+        WireDrawGlobe(gs.fConstellationMap, gs.rViewRotation);
+      else
+        DrawMap(gs.fConstellationMap, 1, gs.rViewRotation);
+      break;
+    case gmodePolarGlobe: DrawMap(gs.fConstellationMap, 1, gs.rViewRotation); break;
     case gmodeEphemeris: XChartEphemeris(); break;
     case gmodeRising: XChartRising(); break;
     case gmodeAspectGraph: XChartTransit(0, is.fProgressedSearch); break;
