@@ -30,3 +30,7 @@ bool FBadTime(const char* szSwitch, double time, int nParam) {
 bool FBadReal(const char* szSwitch, double value, double lo, double hi, int nParam) {
   return FErrorValR(szSwitch, !(value >= lo && value <= hi), value, nParam);
 }
+
+bool FBadSpanYears(const char* szSwitch, int nYears, int nParam) {
+  return FErrorValN(szSwitch, nYears < -cSpanYearsMax || nYears > cSpanYearsMax, nYears, nParam);
+}

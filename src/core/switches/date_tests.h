@@ -11,3 +11,8 @@ bool FBadYear(const char* szSwitch, int year, int nParam);
 bool FBadTime(const char* szSwitch, double time, int nParam);
 // A real value from lo to hi inclusive: zones, daylight offsets, longitudes, latitudes.
 bool FBadReal(const char* szSwitch, double value, double lo, double hi, int nParam);
+
+// Searches and lists over years span at most this many years either way.
+inline constexpr int cSpanYearsMax = 10000;
+// A span of years (negative backward) beyond cSpanYearsMax fails with its message.
+bool FBadSpanYears(const char* szSwitch, int nYears, int nParam);

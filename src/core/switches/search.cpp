@@ -79,7 +79,7 @@ int NSwitchDayEvents(const SwitchWord& sw) {
     if (ch == 'Y') {
       if (FErrorArgc("dY", sw.argc, 1)) return nSwitchFailed;
       int nYears = NFromSz(sw.argv[1]);
-      if (FErrorValN("dY", nYears < 1, nYears, 1)) return nSwitchFailed;
+      if (FErrorValN("dY", nYears < 1, nYears, 1) || FBadSpanYears("dY", nYears, 1)) return nSwitchFailed;
       us.nSpanYears = nYears;
       cUsed = 1;
     } else if (ch == 'y') {
@@ -126,7 +126,9 @@ int NSwitchProgressSearch(const SwitchWord& sw) {
     us.fSpanYear = 1;
     date.month = 1;
     if (!fClock) date.year = NYearArg(sw.argv[1]);
-    us.nSpanYears = period == periodYears ? NFromSz(sw.argv[2]) : 1;
+    int nYears = period == periodYears ? NFromSz(sw.argv[2]) : 1;
+    if (FBadSpanYears("dp", nYears, 2)) return nSwitchFailed;
+    us.nSpanYears = nYears;
   }
   if (FBadYear("dp", date.year, period == periodMonth ? 2 : 1)) return nSwitchFailed;
   if (!fClock) SetTranDate(date);
@@ -186,7 +188,7 @@ int NSwitchEphemeris(const SwitchWord& sw) {
     us.nSpanYears = us.fShowEphemTable;
   } else if (fYears) {
     int nYears = NFromSz(sw.argv[iWord]);
-    if (FErrorValN("EY", nYears < 1, nYears, 1)) return nSwitchFailed;
+    if (FErrorValN("EY", nYears < 1, nYears, 1) || FBadSpanYears("EY", nYears, 1)) return nSwitchFailed;
     us.nSpanYears = nYears;
     iWord++;
   }
@@ -229,7 +231,9 @@ int NSwitchTransits(const SwitchWord& sw) {
     TranFromClock();
     if (period != periodYears) return 0;
     if (FErrorArgc("tYn", sw.argc, 1)) return nSwitchFailed;
-    us.nSpanYears = NFromSz(sw.argv[1]);
+    int nYears = NFromSz(sw.argv[1]);
+    if (FBadSpanYears("tYn", nYears, 1)) return nSwitchFailed;
+    us.nSpanYears = nYears;
     return 1;
   }
   int cArg = period == periodDay ? 3 : (period == periodYear ? 1 : 2);
@@ -246,10 +250,13 @@ int NSwitchTransits(const SwitchWord& sw) {
       nYearParam = 2;
       break;
     case periodYear: date.year = NYearArg(sw.argv[1]); break;
-    case periodYears:
+    case periodYears: {
       date.year = NYearArg(sw.argv[1]);
-      us.nSpanYears = NFromSz(sw.argv[2]);
+      int nYears = NFromSz(sw.argv[2]);
+      if (FBadSpanYears("t", nYears, 2)) return nSwitchFailed;
+      us.nSpanYears = nYears;
       break;
+    }
   }
   if (FBadYear("t", date.year, nYearParam) || FBadMonth("t", date.month, 1)) return nSwitchFailed;
   if (period == periodDay && FBadDay("td", date.day, date.month, date.year, 2)) return nSwitchFailed;
