@@ -304,11 +304,11 @@ int DisplayAtlasNearby(double rLongitude, double rLatitude, int /*nUnused*/, int
   std::vector<Ranked> list;
   for (size_t i = 0; i < rgAtlas.size(); i++) {
     const AtlasCity& city = rgAtlas[i];
-    // The distance is at least the difference in latitude: most rows need no trigonometry.
-    if (list.size() >= cMax) {
-      const double rAtLeast = std::fabs(city.rLatitude - rLatitude) * rUnit * (1.0 - 1e-9);
-      if (rAtLeast >= list.back().key) continue;
-    }
+    // The distance is at least the difference in latitude: most rows need no trigonometry. A crossing lists
+    // only the cities within its distance.
+    const double rAtLeast = std::fabs(city.rLatitude - rLatitude) * rUnit * (1.0 - 1e-9);
+    if (fCrossing && rAtLeast >= us.nAstroCrossDist) continue;
+    if (list.size() >= cMax && rAtLeast >= list.back().key) continue;
     const double rDist = SphDistance(city.rLongitude, city.rLatitude, rLongitude, rLatitude) * rUnit;
     InsertRanked(list, cMax, {static_cast<int>(i), static_cast<int>(rDist)}, false);
   }
