@@ -11,7 +11,7 @@ JOBS      ?= $(shell nproc)
 PREFIX    ?= /usr/local
 SAMPLE    := -YQ 0 -qj 2451545
 
-.PHONY: all build chart test test-sanitize install deps deps-test format format-check clean
+.PHONY: all build chart test test-sanitize bench fuzz install deps deps-test format format-check clean
 
 all: build
 
@@ -33,6 +33,23 @@ test-sanitize: deps-test
 	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Speed and memory against swetest and against a bare loop of the program's own ephemeris library calls.
+BENCH_DIR := $(BUILD_DIR)/bench
+bench: build
+	@mkdir -p $(BENCH_DIR)
+	$(CXX) -std=c++20 -O2 -Wall -Wextra -shared -fPIC tools/bench/swe_record.cpp -o $(BENCH_DIR)/swe_record.so -ldl
+	$(CXX) -std=c++20 -O2 -Wall -Wextra tools/bench/swe_replay.cpp -o $(BENCH_DIR)/swe_replay -lswe
+	tools/bench/bench.py --program $(BUILD_DIR)/kelvoran --tools $(BENCH_DIR)
+
+# Bad input against the sanitizer build: FUZZ_SEED, FUZZ_CASES and JOBS choose the pass.
+FUZZ_SEED  ?= 1
+FUZZ_CASES ?= 2000
+fuzz:
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON
+	cmake --build $(SAN_DIR) -j $(JOBS) --target kelvoran
+	tools/fuzz/fuzz.py --program $(SAN_DIR)/kelvoran --seed $(FUZZ_SEED) --cases $(FUZZ_CASES) --jobs $(JOBS) \
+	  --out $(SAN_DIR)/fuzz-failures
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

@@ -77,6 +77,10 @@ bool FComputeOne(const EphemRun& run, int obj) {
     fOk = FSwissPlanet(obj, run.jd, centre, &lon, &lat, &speed, &dist, &latSpeed, &distSpeed);
   }
   if (!fOk) return false;
+  // Far outside an ephemeris file's span, or from a damaged Series file, a body can come back as not a number;
+  // that is no position, and left in the chart it would reach every display.
+  for (const double v : {lon, lat, speed, dist, latSpeed, distSpeed})
+    if (!std::isfinite(v)) return false;
   cp0.rgObjLon[obj] = Mod(lon + is.rZodiacShiftUsed);
   cp0.rgObjLat[obj] = lat;
   cp0.rgObjDir[obj] = speed;

@@ -42,12 +42,13 @@ bool FPinCuspObjects() {
 int HouseOfPoint(const double* rgcusp, double x) {
   const bool fForward = MinDifference(rgcusp[1], rgcusp[2]) >= 0.0;
   int i;
+  // Every cast places every object: the neighbouring cusp is indexed directly (i + 2 stays within 12 here).
   for (i = 0; i < cSign - 1; i++) {
     const double lo = rgcusp[i + 1];
-    const double hi = fForward ? rgcusp[Mod12(i + 2)] : rgcusp[Mod12(i)];
+    const double hi = fForward ? rgcusp[i + 2] : rgcusp[i == 0 ? cSign : i];
     if ((lo <= x && x < hi) || (lo > hi && (x >= lo || x < hi))) break;
   }
-  return fForward ? i + 1 : Mod12(i);
+  return fForward ? i + 1 : (i == 0 ? cSign : i);
 }
 
 // Right ascension to zodiac longitude on the ecliptic, degrees, without the zodiac offset.
@@ -227,10 +228,17 @@ int NHousePlaceIn(double lon, double lat) {
 
 double RHousePlaceIn3DCore(double lon, double lat) {
   const double lambda = (lon - is.rZodiacShiftUsed) * rDegRad, beta = lat * rDegRad, eps = is.rObliquity * rDegRad;
-  const double ra = Mod(std::atan2(std::cos(eps) * std::sin(lambda) * std::cos(beta) - std::sin(beta) * std::sin(eps),
+  // Called for every cusp and object of every cast, nearly always with the same obliquity.
+  static double epsKnown = 0.0, cosEps = 1.0, sinEps = 0.0;
+  if (eps != epsKnown) {
+    epsKnown = eps;
+    cosEps = std::cos(eps);
+    sinEps = std::sin(eps);
+  }
+  const double ra = Mod(std::atan2(cosEps * std::sin(lambda) * std::cos(beta) - std::sin(beta) * sinEps,
                                    std::cos(lambda) * std::cos(beta)) *
                         rRadDeg);
-  const double sinDecl = std::sin(beta) * std::cos(eps) + std::sin(lambda) * std::cos(beta) * std::sin(eps);
+  const double sinDecl = std::sin(beta) * cosEps + std::sin(lambda) * std::cos(beta) * sinEps;
   const double decl = std::asin(std::fmax(-1.0, std::fmin(1.0, sinDecl)));
   const double H = Mod(is.rMeridianRA - ra + 90.0) * rDegRad;
   double v = H * rRadDeg;

@@ -283,6 +283,7 @@ void DrawStarsFlat(const OrbitFrame& f) {
     ExtraStar *a = nullptr, *b = nullptr;
     EnumStarsLines(1, &a, &b);
     while (EnumStarsLines(0, &a, &b)) {
+      if (!FStarsDelivered(a, b)) continue;
       int x1, y1, x2, y2;
       point(a, &x1, &y1);
       point(b, &x2, &y2);
@@ -484,6 +485,7 @@ void WireChartOrbit() {
     ExtraStar *a = nullptr, *b = nullptr;
     EnumStarsLines(1, &a, &b);
     while (EnumStarsLines(0, &a, &b)) {
+      if (!FStarsDelivered(a, b)) continue;
       const WirePoint p = point(a), q = point(b);
       WireLine(p.x, p.y, p.z, q.x, q.y, q.z);
     }

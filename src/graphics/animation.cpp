@@ -16,6 +16,7 @@ namespace {
 
 constexpr double rMinuteSlack = 0.0001;  // Minutes this close below 60 count as a whole hour.
 constexpr int nAnimateNow = 10;
+constexpr int cHoursPerDay = 24;
 
 int Sign(int carry) {
   return carry >= 0 ? 1 : -1;
@@ -38,6 +39,12 @@ void AddTime(ChartInfo* pci, int unit, int n) {
     // Bring a whole hour of minutes into the hours before anything is added.
     M = 0.0;
     H++;
+    if (H >= cHoursPerDay) {
+      // Midnight belongs to the next day whatever the direction of the step.
+      H -= cHoursPerDay;
+      pci->rTime = 0.0;
+      AddTime(pci, tuDay, 1);
+    }
   }
   if (unit == tuMinute) M += n;
   if (unit == tuSecond) M += n / 60.0;
@@ -51,12 +58,12 @@ void AddTime(ChartInfo* pci, int unit, int n) {
     }
     H += carry;
   }
-  if (unit == tuDay || unit < tuSecond || unit > tuMillennium || H < 0 || H > 23) {
-    if (H >= 24) {
-      H -= 24;
+  if (unit == tuDay || unit < tuSecond || unit > tuMillennium || H < 0 || H >= cHoursPerDay) {
+    if (H >= cHoursPerDay) {
+      H -= cHoursPerDay;
       carry = Sign(carry);
     } else if (H < 0) {
-      H += 24;
+      H += cHoursPerDay;
       carry = Sign(carry);
     }
     pci->nDay = AddDay(pci->nMonth, pci->nDay, pci->nYear, carry);

@@ -24,6 +24,7 @@ constexpr int cbPixel = 3;
 constexpr int nBlendOne = 256;  // Blend weights are in 1/256.
 constexpr double rEpsilon = 1.7453e-09;
 constexpr double rRadToDeg = 180.0 / M_PI;
+constexpr double rDegPerRad = 57.29577951308232;  // as CoorXform turns degrees into radians
 constexpr const char* szWorldFile = "earth.bmp";
 constexpr int cChecksumSamples = 4096;
 
@@ -131,15 +132,20 @@ void CopyScaled(const Bitmap& src, int sx0, int sy0, int w, int h, Bitmap& dst, 
 
 bool FWorldLoaded() {
   if (!FEmpty(gi.bmpWorld)) return true;
+  if (gi.fWorldMissing) return false;  // Tried once: every later map and frame goes without it.
   FILE* file = FileOpen(szWorldFile, fileBytes);
   if (file == nullptr) {
     // Without the picture the maps keep their coastlines: worth a warning, not the end of the run.
     PrintWarningF("File '%s' not found.", szWorldFile);
+    gi.fWorldMissing = true;
     return false;
   }
   bool f = FReadBmp(gi.bmpWorld, file);
   std::fclose(file);
-  if (!f) FreeBmp(gi.bmpWorld);
+  if (!f) {
+    FreeBmp(gi.bmpWorld);
+    gi.fWorldMissing = true;
+  }
   return f;
 }
 
@@ -229,6 +235,11 @@ void DrawGlobe(int mode, int cx, int cy, int R) {
   SubSolar sun = SubSolarPoint();
   bool fEvenX = W % 2 == 0, fEvenY = H % 2 == 0;
   double rLong = std::max(cx, cy);
+  // The turns back by the tilt and to the ecliptic keep their angle over the whole globe, and the tilt's turn
+  // starts from the row's latitude: their sines and cosines are taken once, as CoorXform would take them.
+  const double rTilt = -gs.rViewTilt / rDegPerRad, rObliquity = is.rObliquity / rDegPerRad;
+  const double sinTilt = std::sin(rTilt), cosTilt = std::cos(rTilt);
+  const double sinObliquity = std::sin(rObliquity), cosObliquity = std::cos(rObliquity);
   for (int i = 0; i < H; i++) {
     double dy = cy - i;
     if (fEvenY && i > cy) dy += 1.0;
@@ -241,6 +252,7 @@ void DrawGlobe(int mode, int cx, int cy, int R) {
       wc = wc < 0 ? rEpsilon : std::sqrt(wc);
       if (wc < rEpsilon) wc = 1.0;
     }
+    const double rLatRow = (90.0 - B0) / rDegPerRad, sinLatRow = std::sin(rLatRow), cosLatRow = std::cos(rLatRow);
     for (int j = 0; j < W; j++) {
       double dx = cx - j;
       if (fEvenX && j > cx) dx += 1.0;
@@ -253,7 +265,8 @@ void DrawGlobe(int mode, int cx, int cy, int R) {
         x = Mod(std::acos(arg) * rRadToDeg);
         if (gs.rViewTilt != 0.0) {
           double lat = 90.0 - B;
-          CoorXform(&x, &lat, -gs.rViewTilt);
+          const double l = x / rDegPerRad;
+          CoorXformFast(&x, &lat, std::sin(l), std::cos(l), sinLatRow, cosLatRow, sinTilt, cosTilt);
           x = Mod(x);
           B = 90.0 - lat;
         }
@@ -267,7 +280,8 @@ void DrawGlobe(int mode, int cx, int cy, int R) {
       }
       if (gs.fAlignEcliptic) {
         double lon = Mod(x - is.rZodiacShiftUsed), lat = 90.0 - B;
-        CoorXform(&lon, &lat, is.rObliquity);
+        const double l = lon / rDegPerRad, b = lat / rDegPerRad;
+        CoorXformFast(&lon, &lat, std::sin(l), std::cos(l), std::sin(b), std::cos(b), sinObliquity, cosObliquity);
         x = Mod(lon - is.rMeridianRA + 180.0 - ciMain.rLongitude);
         B = 90.0 - lat;
       }

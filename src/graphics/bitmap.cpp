@@ -17,6 +17,7 @@ constexpr int cbInfoHeader = 40;
 constexpr int cbPixel = 3;
 constexpr int64_t cbBitmapMax = 0x7fffffff;
 constexpr int kMaskBit = 15;  // BmGetXY's value of a pixel that is not black.
+constexpr int kPaletteMask = 15;
 constexpr int compressNone = 0;
 constexpr int compressMasks = 3;
 
@@ -225,7 +226,26 @@ void CanvasFillSpan(int y, int x1, int x2, int k) {
     for (int x = x1; x <= x2; x++) BmpSetXY(gi.bmpCanvas, x, y, kv);
     return;
   }
-  for (int x = x1; x <= x2; x++) SetXY(x, y, k);
+  // Palette canvas: the odd nibbles at the ends one by one, the whole bytes between at once.
+  k &= kPaletteMask;
+  if (x1 & 1) SetXY(x1++, y, k);
+  if (x1 <= x2 && !(x2 & 1)) SetXY(x2--, y, k);
+  if (x1 > x2) return;
+  uint8_t* row = gi.pDeviceBuffer.data() + static_cast<size_t>(y) * gi.nCanvasRowBytes;
+  std::memset(row + x1 / 2, k << 4 | k, static_cast<size_t>((x2 - x1 + 1) / 2));
+}
+
+void CanvasRowIndexes(int y, std::vector<uint8_t>& rgIndex) {
+  rgIndex.assign(static_cast<size_t>(std::max(gi.nCanvasX, 0)), 0);
+  if (y < 0 || y >= gi.nCanvasY) return;
+  if (gi.fCanvasRgbNow) {
+    const uint8_t* p = gi.bmpCanvas.pbPixels.data() + static_cast<size_t>(y) * RowBytes(gi.bmpCanvas);
+    for (size_t x = 0; x < rgIndex.size(); x++, p += cbPixel) rgIndex[x] = (p[0] | p[1] | p[2]) != 0 ? kMaskBit : 0;
+    return;
+  }
+  const uint8_t* row = gi.pDeviceBuffer.data() + static_cast<size_t>(y) * gi.nCanvasRowBytes;
+  for (size_t x = 0; x < rgIndex.size(); x++)
+    rgIndex[x] = static_cast<uint8_t>((x & 1) ? (row[x / 2] & kPaletteMask) : (row[x / 2] >> 4));
 }
 
 bool FReadBmp(Bitmap& bmp, FILE* file) {
@@ -237,7 +257,8 @@ bool FReadBmp(Bitmap& bmp, FILE* file) {
   r.Skip(8);
   uint32_t offPixels = r.Read(4);
   uint32_t cbHeader = r.Read(4);
-  if (r.fShort || cbHeader < cbInfoHeader) return FNotBitmap();
+  // A header longer than the file would wrap the position past it.
+  if (r.fShort || cbHeader < cbInfoHeader || cbHeader > r.rgb.size()) return FNotBitmap();
   BmpInfo info;
   int32_t w = static_cast<int32_t>(r.Read(4));
   int32_t h = static_cast<int32_t>(r.Read(4));
@@ -322,15 +343,16 @@ void WriteBmp(FILE* file) {
     v.insert(v.end(), {0, 0, 0, 0, 255, 255, 255, 0});
   }
   fwrite(v.data(), 1, v.size(), file);
-  std::vector<uint8_t> row(static_cast<size_t>(cbRow));
+  std::vector<uint8_t> row(static_cast<size_t>(cbRow)), rgIndex;
   for (int y = h - 1; y >= 0; y--) {
     std::fill(row.begin(), row.end(), 0);
     if (fColor) {
       std::memcpy(row.data(), gi.pDeviceBuffer.data() + static_cast<size_t>(y) * gi.nCanvasRowBytes,
                   static_cast<size_t>(gi.nCanvasRowBytes));
     } else {
+      CanvasRowIndexes(y, rgIndex);
       for (int x = 0; x < w; x++)
-        if (GetXY(x, y) != 0) row[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+        if (rgIndex[static_cast<size_t>(x)] != 0) row[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
     }
     fwrite(row.data(), 1, row.size(), file);
   }

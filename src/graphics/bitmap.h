@@ -2,7 +2,9 @@
 // canvas in either kind, and the Windows BMP reader and writers. Colour values are 0x00BBGGRR.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "graphics/records.h"
 
@@ -30,6 +32,8 @@ int GetXY(int x, int y);
 int BmGetXY(int x, int y);
 // Sets one row span [x1, x2] of the canvas to the current pen, clipped to the canvas.
 void CanvasFillSpan(int y, int x1, int x2, int k);
+// The canvas row y as BmGetXY reads it, one palette index a pixel.
+void CanvasRowIndexes(int y, std::vector<uint8_t>& rgIndex);
 
 // Allocates the palette canvas (4-bit indices, two pixels a byte, even x in the high nibble) of w by h.
 bool FAllocatePaletteCanvas(int w, int h);

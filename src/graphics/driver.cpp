@@ -17,6 +17,7 @@
 #include "graphics/devices/ps.h"
 #include "graphics/devices/wire.h"
 #include "graphics/palette.h"
+#include "graphics/primitives.h"
 #include "graphics/records.h"
 #include "graphics/window/xwindow.h"
 
@@ -124,6 +125,7 @@ bool FBeginFileDevice() {
   gs.nPixelsX = std::min(gs.nPixelsX, cap);
   gs.nPixelsY = std::min(gs.nPixelsY, cap);
   gi.nDeviceNow = dev;
+  gi.chStyleNow = gs.chBitmapStyle;
   switch (dev) {
     case gdevBitmap:
       gi.fCanvasRgbNow = gi.fRgbCanvas && gs.chBitmapStyle == 'B';
@@ -160,6 +162,7 @@ void ReleaseFileDevice() {
   gi.pDeviceBuffer.clear();
   gi.pDeviceBuffer.shrink_to_fit();
   gi.nDeviceNow = -1;
+  gi.chStyleNow = 0;
   if (!gi.fCanvasRgbNow) gi.nCanvasX = gi.nCanvasY = 0;
 }
 
@@ -186,7 +189,7 @@ int FActionFile() {
   DrawChartX();
   // A vector chart that outgrew its buffer has had its message: nothing of it is written.
   bool fOverflow =
-      (gs.nOutputDevice == gdevMetafile && FMetaOverflow()) || (gs.nOutputDevice == gdevWireframe && FWireOverflow());
+      (DeviceNow() == gdevMetafile && FMetaOverflow()) || (DeviceNow() == gdevWireframe && FWireOverflow());
   if (fOverflow) {
     fclose(gi.fileGraphicsOut);
     gi.fileGraphicsOut = nullptr;
@@ -207,7 +210,14 @@ int FActionWindow() {
     if (FSquareMode(gi.nGraphMode, true)) gs.nPixelsX = gs.nPixelsY = std::min(gs.nPixelsX, gs.nPixelsY);
   }
   gs.nPixelsX += SidebarWidth();
-  if (!BeginX()) return 0;  // The display did not open and the program was not ended.
+  // The settings keep the canvas without the sidebar, as given or as the window was left.
+  auto dropSidebar = []() {
+    if (gs.nPixelsX > SidebarWidth()) gs.nPixelsX -= SidebarWidth();
+  };
+  if (!BeginX()) {  // The display did not open and the program was not ended.
+    dropSidebar();
+    return 0;
+  }
   InitColorsX();
   if (gs.fDrawOnRoot) {
     DrawChartX();
@@ -216,6 +226,7 @@ int FActionWindow() {
     InteractX();
   }
   EndX();
+  dropSidebar();
   return 1;
 }
 
@@ -297,18 +308,20 @@ int BeginFileX() {
 void EndFileX() {
   FILE* file = gi.fileGraphicsOut;
   if (file == nullptr) return;
-  switch (gs.nOutputDevice) {
+  // The device and style that the chart began with: a ring command line may have switched them since.
+  const char style = BitmapStyleNow();
+  switch (DeviceNow()) {
     case gdevBitmap:
       PrintProgress("Writing chart bitmap to file.");
-      if (gs.chBitmapStyle == 'B') {
+      if (style == 'B') {
         if (gi.fCanvasRgbNow)
           WriteBmp2(gi.bmpCanvas, file);
         else
           WriteBmp(file);
-      } else if (gs.chBitmapStyle == 'A') {
+      } else if (style == 'A') {
         WriteAscii(file);
       } else {
-        WriteXBitmap(file, gi.szGraphicsFile, gs.chBitmapStyle);
+        WriteXBitmap(file, gi.szGraphicsFile, style);
       }
       break;
     case gdevPostScript: PsEnd(); break;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double rDegToRad = M_PI / 180.0;
 constexpr int kPaletteMask = 15;
+constexpr int kvRgbMask = 0xFFFFFF;  // The colour bits of a colour value.
 
 // Canvas bounds: the allocated size on the bitmap, the settings elsewhere.
 int CanvasW() {
@@ -108,23 +109,54 @@ bool FOnBound(int x, int y, int xl, int yl, int xh, int yh) {
   return x == xl || x == xh || y == yl || y == yh;
 }
 
+// Direct pixel access for the flood fill, which keeps inside the allocated canvas.
+struct FillCanvas {
+  uint8_t* pb;
+  size_t cbRow;
+  bool fRgb;
+  int Get(int x, int y) const {
+    const uint8_t* row = pb + static_cast<size_t>(y) * cbRow;
+    if (fRgb) {
+      const uint8_t* p = row + 3 * static_cast<size_t>(x);
+      return p[0] << 16 | p[1] << 8 | p[2];
+    }
+    return (x & 1) ? (row[x / 2] & kPaletteMask) : (row[x / 2] >> 4);
+  }
+  void Set(int x, int y, int v) const {
+    uint8_t* row = pb + static_cast<size_t>(y) * cbRow;
+    if (fRgb) {
+      uint8_t* p = row + 3 * static_cast<size_t>(x);
+      p[0] = static_cast<uint8_t>(v >> 16);
+      p[1] = static_cast<uint8_t>(v >> 8);
+      p[2] = static_cast<uint8_t>(v);
+      return;
+    }
+    uint8_t& b = row[x / 2];
+    b = (x & 1) ? static_cast<uint8_t>((b & 0xF0) | (v & kPaletteMask))
+                : static_cast<uint8_t>((b & 0x0F) | (v & kPaletteMask) << 4);
+  }
+};
+
 // The 4-connected area of colour vArea around (x, y) takes vFill, row span by row span.
 void ScanFill(int x, int y, int vArea, int vFill) {
   int w = gi.nCanvasX, h = gi.nCanvasY;
+  FillCanvas c = gi.fCanvasRgbNow
+                     ? FillCanvas{gi.bmpCanvas.pbPixels.data(), static_cast<size_t>(gi.bmpCanvas.nRowWords) * 4, true}
+                     : FillCanvas{gi.pDeviceBuffer.data(), static_cast<size_t>(gi.nCanvasRowBytes), false};
   std::vector<std::pair<int, int>> stack{{x, y}};
   while (!stack.empty()) {
     auto [sx, sy] = stack.back();
     stack.pop_back();
-    if (GetXY(sx, sy) != vArea) continue;
+    if (c.Get(sx, sy) != vArea) continue;
     int l = sx, r = sx;
-    while (l > 0 && GetXY(l - 1, sy) == vArea) l--;
-    while (r < w - 1 && GetXY(r + 1, sy) == vArea) r++;
-    for (int i = l; i <= r; i++) SetXY(i, sy, vFill);
+    while (l > 0 && c.Get(l - 1, sy) == vArea) l--;
+    while (r < w - 1 && c.Get(r + 1, sy) == vArea) r++;
+    for (int i = l; i <= r; i++) c.Set(i, sy, vFill);
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= h) continue;
       bool fRun = false;
       for (int i = l; i <= r; i++) {
-        bool fArea = GetXY(i, ny) == vArea;
+        bool fArea = c.Get(i, ny) == vArea;
         if (fArea && !fRun) stack.push_back({i, ny});
         fRun = fArea;
       }
@@ -139,9 +171,13 @@ int DeviceNow() {
   return gi.nDeviceNow >= 0 ? gi.nDeviceNow : gs.nOutputDevice;
 }
 
+char BitmapStyleNow() {
+  return gi.chStyleNow != 0 ? gi.chStyleNow : gs.chBitmapStyle;
+}
+
 bool FTwoLevelBitmap() {
   if (DeviceNow() != gdevBitmap) return false;
-  char ch = gs.chBitmapStyle;
+  char ch = BitmapStyleNow();
   if (ch == 'N' || ch == 'C' || ch == 'V') return true;
   return !gs.fColorGraphics && !gi.fCanvasRgbNow;
 }
@@ -437,7 +473,8 @@ void DrawFill(int x, int y, int kv) {
   if (dev != gdevBitmap || FTwoLevelBitmap()) return;
   if (x < 0 || y < 0 || x >= gi.nCanvasX || y >= gi.nCanvasY) return;
   int vArea = gi.fCanvasRgbNow ? rgbbmp[gi.kPaper & kPaletteMask] : gi.kPaper;
-  int vFill = gi.fCanvasRgbNow ? kv : ((gi.kPen ^ 8) & kPaletteMask);
+  // Only the 24 colour bits are stored: a fill value with more would never read back and never end.
+  int vFill = gi.fCanvasRgbNow ? (kv & kvRgbMask) : ((gi.kPen ^ 8) & kPaletteMask);
   if (vArea == vFill) return;
   ScanFill(x, y, vArea, vFill);
 }

@@ -4,6 +4,8 @@
 
 // The device the primitives draw on now: gdevWindow, or the file device fixed when the chart began.
 int DeviceNow();
+// The bitmap file style of the chart being drawn, fixed like the device.
+char BitmapStyleNow();
 // True while the bitmap device writes a two-level file (X11 bitmap, monochrome ASCII art, 1-bit BMP).
 bool FTwoLevelBitmap();
 

@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/consts.h"
@@ -94,17 +97,39 @@ struct GraphicOptions {
   std::string szExtraStarLinks;  // the links between them
 };
 
+// An allocator whose resize leaves new bytes unset: the vector devices' 8 MB buffers are written before they
+// are read, and the palette canvas is cleared by an explicit assign.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnclearedAllocator<U>;
+  };
+  UnclearedAllocator() = default;
+  template <class U>
+  UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using DeviceBuffer = std::vector<uint8_t, UnclearedAllocator<uint8_t>>;
+
 struct GraphicState {
-  int nGraphMode = 0;                  // graphic chart mode gmodeWheel 1 to gmodeBiorhythm 21; 0 = not chosen yet
-  int fFewColors = 0;                  // the display has 4 bits depth or less (key m then does nothing)
-  int kPen = -1;                       // current colour index (0 to 15; the wireframe also uses gray levels above 15)
-  std::vector<uint8_t> pDeviceBuffer;  // palette canvas, metafile buffer or wireframe buffer
-  int nCanvasRowBytes = 0;             // bytes a row of the palette canvas, (width + 1)/2
-  std::string szGraphicsFile;          // output file name
-  FILE* fileGraphicsOut = nullptr;     // open output file
-  double rZodiacRotation = 0.0;        // degrees added when a zodiac longitude becomes a wheel angle
-  int fToFile = 0;                     // output goes to a file device; the primitives test it before the device
-  int fSphereDrawnOnce = 0;            // the chart sphere has been drawn once
+  int nGraphMode = 0;               // graphic chart mode gmodeWheel 1 to gmodeBiorhythm 21; 0 = not chosen yet
+  int fFewColors = 0;               // the display has 4 bits depth or less (key m then does nothing)
+  int kPen = -1;                    // current colour index (0 to 15; the wireframe also uses gray levels above 15)
+  DeviceBuffer pDeviceBuffer;       // palette canvas, metafile buffer or wireframe buffer
+  int nCanvasRowBytes = 0;          // bytes a row of the palette canvas, (width + 1)/2
+  std::string szGraphicsFile;       // output file name
+  FILE* fileGraphicsOut = nullptr;  // open output file
+  double rZodiacRotation = 0.0;     // degrees added when a zodiac longitude becomes a wheel angle
+  int fToFile = 0;                  // output goes to a file device; the primitives test it before the device
+  int fSphereDrawnOnce = 0;         // the chart sphere has been drawn once
   int nGlyphUnit = 2;  // glyph unit = gs.nGlyphScalePct/100; halved or thirded while a 2x or 3x glyph string is drawn;
                        // times 11 on PostScript pages
   int nTextSize = 1;   // text size unit = gs.nTextScalePct/50, made even when text uses the built-in font
@@ -134,6 +159,7 @@ struct GraphicState {
   Bitmap bmpBackdrop;            // background picture
   Bitmap bmpBackdropMix;         // background picture blended with the paper colour
   Bitmap bmpWorld;               // world-map picture
+  bool fWorldMissing = false;    // "earth.bmp" could not be loaded: the maps keep their outlines
   Bitmap bmpReserved;            // fifth bitmap, only released at program end
   void* pLinkedStars = nullptr;  // extra stars joined by lines
   int nLinkedStars = 0;          // entries in pLinkedStars
@@ -176,6 +202,7 @@ struct GraphicState {
   int fPointSet = 0;      // nPointX/nPointY hold a real current point (-1, -1 is a point too).
   int fCanvasRgbNow = 1;  // Canvas kind fixed when the chart began (switches in mid-chart cannot change it).
   int nDeviceNow = -1;    // File device fixed when the chart began; -1 follows gs.nOutputDevice.
+  char chStyleNow = 0;    // Bitmap file style fixed when the chart began; 0 follows gs.chBitmapStyle.
 };
 
 extern GraphicOptions gs;

@@ -183,7 +183,8 @@ void PrintStarRows(bool fLong) {
     std::string szSpeed = SzSpeed(cp0.rgObjDir[obj], fLong ? cchSpeedLong : cchSpeedShort);
     PrintF("     %s", szSpeed.c_str());
     AnsiColor(kObjA[obj]);
-    PrintF(" Star #%2d: %5.2f\n", j + 1, rStarBright[j + 1]);
+    // Numbered by display position, but each star shows its own magnitude whatever the sort order.
+    PrintF(" Star #%2d: %5.2f\n", j + 1, rStarBright[obj - objFirstStar + 1]);
   }
   AnsiColor(kNormal);
 }

@@ -177,7 +177,9 @@ void CastRelation() {
   ciCore = ciMain;
   if (mode == relProgressed) us.fProgressed = 0;
   const double T1 = CastSlot(1);
-  const double rMidheaven1 = is.rMidheaven;
+  // The displays show chart 1's houses and place: keep its angles and meridian for them.
+  const double rMidheaven1 = is.rMidheaven, rAscendant1 = is.rAscendant, rVertex1 = is.rVertex;
+  const double rMeridianRA1 = is.rMeridianRA;
 
   ciCore = ciTwin;
   std::array<unsigned char, cObj> ignoreEntry = ignore;
@@ -199,6 +201,9 @@ void CastRelation() {
   ciCore = ciMain;
   RunWheelLine(0);
   is.rMidheaven = rMidheaven1;
+  is.rAscendant = rAscendant1;
+  is.rVertex = rVertex1;
+  is.rMeridianRA = rMeridianRA1;
 
   const double f = RRatio();
   switch (mode) {

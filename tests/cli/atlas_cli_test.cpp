@@ -72,3 +72,13 @@ TEST(AtlasCli, TheZoneHistoryOfTheChartPlace) {
   EXPECT_TRUE(FHas(run.out, "\n  1: Sun 11/18/1883 12:00pm: Define clock to be: ST & Zone 8W\n"))
       << run.out.substr(0, 400);
 }
+
+// A place that the atlas does not know is bad input: no chart at some other place, and a failing exit.
+TEST(AtlasCli, AnUnknownCityFailsWithoutAChart) {
+  for (const char* sw : {"-zL", "-zN"}) {
+    const ProgramRun run = RunProgram({"-YQ", "0", "-qd", "7", "4", "1990", sw, "Xqzzyville"});
+    EXPECT_NE(run.code, 0) << sw;
+    EXPECT_TRUE(FHas(run.err, "City doesn't match anything in atlas.")) << sw << run.err;
+    EXPECT_FALSE(FHas(run.out, "chart for")) << sw << run.out;
+  }
+}

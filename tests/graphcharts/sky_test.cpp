@@ -184,6 +184,22 @@ TEST_F(HorizonChartTest, TelescopeCentresTheMoonAndShowsItsPhase) {
   EXPECT_TRUE(FColourNear(299 - 25, 299, kObjB[objMoon]) || FColourNear(299 + 25, 299, kObjB[objMoon]));
 }
 
+// A field a hundred-millionth of a degree across, centred on a body, lies wholly on its disc: the disc is wider
+// than the pixel range, and still covers the view.
+TEST_F(HorizonChartTest, TelescopeFarInsideADiscShowsOnlyTheDisc) {
+  Cast();
+  gs.rOrbitRadius = 1e-8;
+  // The Sun is filled; the Moon, a waning crescent, is dark at its centre.
+  for (const int obj : {objSun, objMoon}) {
+    gs.nTelescopeObject = obj;
+    OpenCanvas(gmodeTelescope);
+    XChartTelescope();
+    const int k = obj == objSun ? kObjB[objSun] : kMainB[7];
+    for (const int x : {100, 299, 500})
+      for (const int y : {100, 299, 500}) EXPECT_EQ(GetXY(x, y), rgbbmp[k]) << obj << " at " << x << "," << y;
+  }
+}
+
 TEST_F(HorizonChartTest, SphereFacesSouthWithTheZenithOnTopAndNorthBehind) {
   Cast();
   is.rMeridianDecl = ciMain.rLatitude;

@@ -1,8 +1,10 @@
 // The graphic wheels drawn by the real program into BMP files, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,111 @@ TEST(GraphicWheel, AwkwardSettingsStillGiveAWholeChart) {
     EXPECT_EQ(run.code, 0) << c[0] << " " << run.err;
     EXPECT_FALSE(dir.Read("o.bmp").empty()) << c[0];
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kMarsColour = 0xFF0000;  // Palette red, Mars's default colour.
+
+// The rotation object stands at the left (or the top) on both wheels: on the house wheel the angles are house
+// positions, so the rotation must be the object's house position too.
+TEST(GraphicWheel, RotationObjectStandsAtTheLeftOrTopOnBothWheels) {
+  struct Case {
+    std::vector<std::string> args;
+    int dx, dy;  // Direction of the expected point from the centre.
+  };
+  const std::vector<Case> rgCase = {
+      {{"-X1", "Mars"}, -1, 0},
+      {{"-w", "-X1", "Mars"}, -1, 0},
+      {{"-w", "-X2", "Mars"}, 0, -1},
+  };
+  for (const Case& t : rgCase) {
+    std::vector<std::string> extra = {"-R0", "5"};
+    extra.insert(extra.end(), t.args.begin(), t.args.end());
+    const Picture p = DrawChart(extra);
+    ASSERT_TRUE(p.Valid());
+    const int c = 299, d = 150;  // The object-point circle at 0.5 of the radius.
+    EXPECT_TRUE(FColourNear(p, c + t.dx * d, c + t.dy * d, kMarsColour)) << t.args[t.args.size() - 2];
+  }
+}
+
+// Share of the less common of the two values among the bits of a picture's pixel data.
+double MinorityShare(const std::string& bits) {
+  size_t cOne = 0;
+  for (unsigned char b : bits)
+    for (int i = 0; i < 8; i++) cOne += (b >> i) & 1;
+  const size_t cAll = 8 * bits.size();
+  return cAll == 0 ? 1.0 : static_cast<double>(std::min(cOne, cAll - cOne)) / static_cast<double>(cAll);
+}
+
+// The bytes of an X11 bitmap source file's hexadecimal list.
+std::string XbmBits(const std::string& text) {
+  std::string bits;
+  for (size_t i = text.find("0x"); i != std::string::npos; i = text.find("0x", i + 2))
+    bits.push_back(static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16)));
+  return bits;
+}
+
+// Files that keep only ink and paper get no wedge fill: a filled ring would turn the sign ring and the house
+// ring into ink and hide the glyphs on them. The wheel's lines and glyphs cover only a small part.
+TEST(GraphicWheel, TwoLevelFilesHaveNoWedgeFill) {
+  for (const char* file : {"o.bmp", "o.xbm"}) {
+    std::vector<std::string> args = kChart;
+    args.insert(args.end(), kTenBodies.begin(), kTenBodies.end());
+    if (std::string(file) == "o.bmp")
+      for (const char* w : {"-Xm", "-Xbb"}) args.push_back(w);
+    for (const char* w : {"-Xo", file}) args.push_back(w);
+    ScratchDir dir;
+    const ProgramRun run = RunProgramIn(dir, args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string data = dir.Read(file);
+    ASSERT_GT(data.size(), 62u) << file;
+    const std::string bits = std::string(file) == "o.bmp" ? data.substr(Le32(data, 10)) : XbmBits(data);
+    EXPECT_LT(MinorityShare(bits), 0.15) << file;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct PsText {
+  int x, y;
+  std::string text;
+};
+
+// The text strings of a PostScript chart with their places, in the order drawn.
+std::vector<PsText> PsTexts(const std::string& ps) {
+  std::vector<PsText> rg;
+  for (size_t end = ps.find(")center"); end != std::string::npos; end = ps.find(")center", end + 1)) {
+    const size_t open = ps.rfind('(', end), line = ps.rfind('\n', open);
+    if (open == std::string::npos || line == std::string::npos) continue;
+    PsText t{};
+    if (std::sscanf(ps.c_str() + line + 1, "%d %d(", &t.x, &t.y) != 2) continue;
+    t.text = ps.substr(open + 1, end - open - 1);
+    rg.push_back(t);
+  }
+  return rg;
+}
+
+// Fortune has no sector of its own: its row lists its position and latitude and ends there, while the Sun's row
+// ends with the Sun's sector.
+TEST(GraphicSectors, PointsWithoutADailyCircleAreListedWithoutASector) {
+  const std::vector<PsText> rg =
+      PsTexts(DrawTextsAsPostScript(With(kTenBodies, {"_R", "19", "-F", "19", "Ari", "0", "-l"})));
+  const auto rowEnd = [&](const std::string& name) {
+    int y = -1;
+    std::string last;
+    for (const PsText& t : rg) {
+      if (t.text == name) y = t.y;
+      if (t.y == y) last = t.text;
+    }
+    return y < 0 ? std::string("(no row)") : last;
+  };
+  EXPECT_EQ(rowEnd("Sun : "), "  9");
+  EXPECT_EQ(rowEnd("Fort: "), "+ 0:00'");
 }
 
 }  // namespace

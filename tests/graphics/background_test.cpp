@@ -2,10 +2,13 @@
 #include "graphics/background.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -131,28 +134,35 @@ TEST(Background, LocalMapTallerThanThePictureKeepsPaperOutside) {
   EXPECT_EQ(Row(6), "..........");
 }
 
+// The program looks for the world picture beside itself too: a copy of it in a folder of its own finds none.
 TEST(Background, MissingWorldPictureIsOnlyAWarning) {
   namespace fs = std::filesystem;
   fs::path dir = fs::path(testing::TempDir()) / ("klvr_world_" + std::to_string(getpid()));
+  fs::remove_all(dir);
   fs::create_directories(dir);
-  fs::path cwd = fs::current_path();
-  fs::current_path(dir);
-  std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-  setenv("HOME", dir.c_str(), 1);
-  for (const char* var : {"KLVR730", "KELVORAN", "KLVR"}) unsetenv(var);
-  std::string path = is.szProgramPath;
-  is.szProgramPath = (dir / "kelvoran").string();
-  {
-    Canvas canvas(8, 4);
-    gi.nGraphMode = gmodeWorldMap;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(FBmpDrawMap(), 0);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("File 'earth.bmp' not found."), std::string::npos) << err;
-  }
-  is.szProgramPath = path;
-  setenv("HOME", home.c_str(), 1);
-  fs::current_path(cwd);
+  fs::copy_file(KELVORAN_BINARY, dir / "kelvoran");
+  std::string cmd = "cd '" + dir.string() + "' && env -i HOME='" + dir.string() +
+                    "' PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 ./kelvoran -YQ 0" +
+                    " -qa 7 4 1990 12:00 0 0W00 51N30 -Xs 3 -XW -Xbw -Xo m.bmp >out.txt 2>err.txt";
+  int rc = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << rc;
+  std::ifstream errFile(dir / "err.txt");
+  std::string err((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(err.find("File 'earth.bmp' not found."), std::string::npos) << err;
+  // A map of coastlines on paper: netpbm reads 1080 by 540 pixels, most of them black.
+  std::string ppm = dir.string() + "/m.ppm";
+  ASSERT_EQ(std::system(("bmptopnm -quiet '" + dir.string() + "/m.bmp' >'" + ppm + "'").c_str()), 0);
+  std::ifstream in(ppm, std::ios::binary);
+  std::string magic;
+  int w = 0, h = 0, maxval = 0;
+  in >> magic >> w >> h >> maxval;
+  in.get();
+  EXPECT_EQ(w, 1080);
+  EXPECT_EQ(h, 540);
+  long cBlack = 0, cInk = 0;
+  for (char px[3]; in.read(px, 3);) (px[0] == 0 && px[1] == 0 && px[2] == 0 ? cBlack : cInk)++;
+  EXPECT_GT(cBlack, 1080L * 540 / 2);
+  EXPECT_GT(cInk, 5000);
   fs::remove_all(dir);
 }
 

@@ -100,6 +100,54 @@ TEST(Primitives, FilledEllipseEndsAndFillStopsOnItsOwnColour) {
   EXPECT_EQ(GetXY(20, 20), 0xffffff);
 }
 
+// Flood fills of areas whose border grows far past any small queue, and of halves split by a diagonal line
+// that only a fill through corners would cross.
+TEST(Primitives, FloodFillLeavesNoHolesAndKeepsToFourNeighbours) {
+  struct Case {
+    const char* name;
+    int w, h;
+    bool fPalette;
+    void (*draw)(int w, int h);
+    int x, y;  // Start of the fill.
+    long cFilled;
+  } rgCase[] = {
+      {"open square from its centre", 700, 700, false, [](int, int) {}, 350, 350, 700L * 700},
+      {"wheel wedge", 900, 900, true,
+       [](int w, int h) {
+         DrawCircle(0, 0, w - 1, h - 1);
+         DrawLine(w / 2, 0, w / 2, h - 1);
+         DrawLine(0, h / 2, w - 1, h / 2);
+       },
+       600, 600, -1},
+      {"half below a diagonal", 400, 300, false, [](int w, int h) { DrawLine(0, 0, w - 1, h - 1); }, 10, 250, -1},
+  };
+  for (const Case& c : rgCase) {
+    CanvasFixture canvas(c.w, c.h, !c.fPalette);
+    DrawColor(colorWhite);
+    c.draw(c.w, c.h);
+    DrawColor(colorRed);  // On the palette canvas the fill takes the pen's twin, light red.
+    int kvFill = c.fPalette ? (colorRed ^ 8) : rgbbmp[colorRed];
+    DrawFill(c.x, c.y, kvFill);
+    long cFilled = 0, cHoles = 0;
+    for (int y = 0; y < c.h; y++)
+      for (int x = 0; x < c.w; x++) {
+        int v = GetXY(x, y);
+        cFilled += v == kvFill;
+        // A pixel of paper beside a filled one is a hole: the area is 4-connected.
+        if (v == 0)
+          for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+            if (GetXY(x + dx, y + dy) == kvFill && x + dx >= 0 && y + dy >= 0 && x + dx < c.w && y + dy < c.h) cHoles++;
+          }
+      }
+    EXPECT_EQ(cHoles, 0) << c.name;
+    if (c.cFilled >= 0) {
+      EXPECT_EQ(cFilled, c.cFilled) << c.name;
+    }
+    EXPECT_GT(cFilled, 1000) << c.name;
+    EXPECT_EQ(GetXY(c.w - 1, 0), c.cFilled > 0 ? kvFill : 0) << c.name;  // Outside the area, or the area's corner.
+  }
+}
+
 TEST(GlyphTables, EveryStringParsesAndStaysInItsBox) {
   struct Table {
     const char* name;
@@ -111,13 +159,13 @@ TEST(GlyphTables, EveryStringParsesAndStaysInItsBox) {
       {"szDrawSign", szDrawSign.data(), cDrawSign, -4, -4, 4, 4},
       {"szDrawSign2", szDrawSign2.data(), cDrawSign, -8, -8, 8, 8},
       {"szDrawSign3", szDrawSign3.data(), cDrawSign, -12, -12, 12, 12},
-      {"szDrawHouse", szDrawHouse.data(), cDrawSign, -5, -4, 5, 4},
-      {"szDrawHouse2", szDrawHouse2.data(), cDrawSign, -10, -8, 10, 8},
-      {"szDrawHouse3", szDrawHouse3.data(), cDrawSign, -15, -12, 15, 12},
-      {"szDrawObjectDef", szDrawObjectDef.data(), cDrawObject, -5, -4, 5, 4},
-      {"szDrawObjectDef2", szDrawObjectDef2.data(), cDrawObject, -10, -8, 10, 8},
-      {"szDrawAspectDef", szDrawAspectDef.data(), cDrawAspect, -5, -4, 5, 4},
-      {"szDrawAspectDef2", szDrawAspectDef2.data(), cDrawAspect, -10, -8, 10, 8},
+      {"szDrawHouse", szDrawHouse.data(), cDrawSign, -4, -4, 4, 4},
+      {"szDrawHouse2", szDrawHouse2.data(), cDrawSign, -8, -8, 8, 8},
+      {"szDrawHouse3", szDrawHouse3.data(), cDrawSign, -12, -12, 12, 12},
+      {"szDrawObjectDef", szDrawObjectDef.data(), cDrawObject, -4, -4, 4, 4},
+      {"szDrawObjectDef2", szDrawObjectDef2.data(), cDrawObject, -8, -8, 8, 8},
+      {"szDrawAspectDef", szDrawAspectDef.data(), cDrawAspect, -4, -4, 4, 4},
+      {"szDrawAspectDef2", szDrawAspectDef2.data(), cDrawAspect, -8, -8, 8, 8},
   };
   for (const Table& t : rgTable) {
     for (int i = 0; i < t.c; i++) {

@@ -187,6 +187,26 @@ TEST(MetaDevice, SegmentsMergeOnlyInOneColourAndDash) {
   EXPECT_EQ(count[mfEllipse], 1);
 }
 
+// The format wants every face name ended by a zero byte inside its record, names of even length too.
+TEST(MetaDevice, FontFaceNamesEndInAZero) {
+  constexpr int mfCreateFont = 0x02FB;
+  constexpr size_t cbFontFields = 18;  // Height to pitch and family, before the face name.
+  MetaFile meta(100, 100);
+  std::string b = meta.Finish();
+  int cFonts = 0, cEven = 0;
+  for (const Record& r : Records(b)) {
+    if (r.function != mfCreateFont) continue;
+    cFonts++;
+    std::string field = b.substr(r.at + 6 + cbFontFields, 2 * r.words - 6 - cbFontFields);
+    size_t end = field.find('\0');
+    ASSERT_NE(end, std::string::npos) << field;
+    EXPECT_EQ(r.words, 12u + end / 2 + 1) << field.substr(0, end);
+    cEven += end % 2 == 0;
+  }
+  EXPECT_EQ(cFonts, 8);
+  EXPECT_GT(cEven, 0);
+}
+
 TEST(MetaDevice, SecondFileOfARunIsWrittenLikeTheFirst) {
   auto draw = []() {
     MetaFile meta(50, 50);

@@ -129,4 +129,88 @@ TEST(Window, OpensDrawsTheChartAndAnswersKeys) {
   gi = GraphicState{};
 }
 
+// The pixels of a binary PPM screenshot that are pure white, or -1 when it cannot be read.
+int CountWhite(const std::string& path) {
+  std::string ppm = SzReadFile(path);
+  int w = 0, h = 0, cbHeader = 0;
+  char szMagic[3] = {};
+  if (std::sscanf(ppm.c_str(), "%2s %d %d 255%n", szMagic, &w, &h, &cbHeader) != 3 || cbHeader <= 0) return -1;
+  const std::string rgb = ppm.substr(static_cast<size_t>(cbHeader) + 1);
+  if (rgb.size() < static_cast<size_t>(3 * w * h)) return -1;
+  int c = 0;
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) c += rgb.compare(i, 3, "\xff\xff\xff") == 0;
+  return c;
+}
+
+// Month steps from the last day of March, both delete keys clearing the window, the latitude and tilt held at
+// the poles, and the aspect grid sized by its own cell count.
+TEST(Window, MonthStepsDeleteKeysPolesAndGridSize) {
+  if (!FHaveCommand("Xvfb") || !FHaveCommand("xdotool") || !FHaveCommand("xwd") || !FHaveCommand("xwdtopnm"))
+    GTEST_SKIP() << "Xvfb, xdotool, xwd or xwdtopnm is not installed";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.szDisplay.empty()) << "Xvfb did not start";
+  ciCore = ChartInfo{};
+  ciCore.nMonth = 3;
+  ciCore.nDay = 31;
+  ciCore.nYear = 1990;
+  ciCore.rTime = 12.0;
+  ciCore.rLatitude = 51.5;
+  ciMain = ciCore;
+  CastChart(1);
+  gs = GraphicOptions{};
+  gi = GraphicState{};
+  gi.nGraphMode = gmodeWheel;
+  gs.nPixelsX = 760;
+  gs.nPixelsY = 600;
+  gs.nAspectGridCells = 10;
+  int fLockExit = us.fLockExit;
+  us.fLockExit = 1;
+  bool fOpen = BeginX();
+  us.fLockExit = fLockExit;
+  ASSERT_TRUE(fOpen);
+
+  std::string base = testing::TempDir() + "klvr_win2_" + std::to_string(getpid());
+  std::string shotDel = base + "_del.ppm", shotShown = base + "_shown.ppm", shotBack = base + "_back.ppm";
+  auto shot = [](const std::string& path) {
+    return "sleep 0.5; xwd -id $W -silent | xwdtopnm >" + path + " 2>/dev/null; ";
+  };
+  std::string szTiltDown;  // Fourteen steps of 7 degrees would pass the pole.
+  for (int i = 0; i < 14; i++) szTiltDown += " bracketleft";
+  // Paused, the month unit and two steps back; Delete, a redraw, BackSpace; a middle click on the top row of the
+  // world map; the globe tilted down; the grid; Escape.
+  std::string script =
+      "W=$(xdotool search --sync --onlyvisible --name '^Kelvoran$' | head -1); "
+      "xdotool mousemove --window $W 99 99; sleep 0.5; xdotool key p percent minus; sleep 0.3; xdotool key minus; "
+      "sleep 0.3; xdotool key Delete; " +
+      shot(shotDel) + "xdotool key space; " + shot(shotShown) + "xdotool key BackSpace; " + shot(shotBack) +
+      "xdotool key W; sleep 0.5; xdotool mousemove --window $W 100 0 click 2; sleep 0.3; "
+      "xdotool key G 7" +
+      szTiltDown + "; sleep 0.3; xdotool key A; sleep 0.5; xdotool key Escape";
+  std::string cmd = "(" + script + ") >/dev/null 2>&1 &";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  alarm(60);
+  InteractX();
+  alarm(0);
+  EndX();
+
+  // March 31 less a month is February 28, less another January 28.
+  EXPECT_EQ(ciMain.nMonth, 1);
+  EXPECT_EQ(ciMain.nDay, 28);
+  EXPECT_EQ(ciMain.nYear, 1990);
+  int cDel = CountWhite(shotDel), cShown = CountWhite(shotShown), cBack = CountWhite(shotBack);
+  for (const std::string& path : {shotDel, shotShown, shotBack}) std::remove(path.c_str());
+  constexpr int cBorder = 5, cSide = 760 + 2 * cBorder, cHeight = 600 + 2 * cBorder;
+  const int cBorderPixels = cSide * cHeight - 760 * 600;  // The window's white border.
+  EXPECT_EQ(cDel, cBorderPixels) << "Delete should leave the window empty";
+  EXPECT_GT(cShown, cBorderPixels + 1000);
+  EXPECT_EQ(cBack, cBorderPixels) << "BackSpace should leave the window empty";
+  EXPECT_EQ(ciMain.rLatitude, 90.0);
+  EXPECT_EQ(gs.rViewTilt, -90.0);
+  // The grid of ten cells at glyph scale 200: 14 x 2 x 10 + 1 pixels a side.
+  EXPECT_EQ(gs.nPixelsX, 281);
+  EXPECT_EQ(gs.nPixelsY, 281);
+  gs = GraphicOptions{};
+  gi = GraphicState{};
+}
+
 }  // namespace

@@ -49,6 +49,15 @@ TEST(TextCharts, ListingHasTwentyRowsBesideTheCuspColumn) {
   EXPECT_EQ(rgsz.back().substr(rgsz.back().size() - 4), "<: 0");
 }
 
+// Sorted by brightness, the stars are numbered by their place in the order but keep their own magnitudes
+// (Sirius -1.46, Canopus -0.74: published visual magnitudes).
+TEST(TextCharts, SortedStarsKeepTheirOwnMagnitudes) {
+  ProgramRun run = RunOk(London({"-R0", "-Ub"}));
+  EXPECT_TRUE(FHas(run.out, "\nSiri: 14Can05 ")) << run.out;
+  EXPECT_TRUE(FHas(run.out, " Star # 1: -1.46\nCano: ")) << run.out;
+  EXPECT_TRUE(FHas(run.out, " Star # 2: -0.74\n")) << run.out;
+}
+
 TEST(TextCharts, GridListsAndConfigurationsShareOneHeader) {
   ProgramRun run = RunOk(London({"-R0", "Sun", "Moo", "Mar", "-F", "Sun", "Ari", "10", "-F", "Moo", "Leo", "10", "-F",
                                  "Mar", "Sag", "10", "-g", "-a", "-m"}));
@@ -143,7 +152,8 @@ TEST(TextCharts, ReferenceTablesWithoutAChart) {
 }
 
 TEST(TextCharts, HelpListsAndCreditsBox) {
-  ProgramRun run = RunOk({"-YQ", "0", "-Hc", "-H"});
+  // Every table together: each line, the aspect glyph descriptions included, fits an 80-column screen.
+  ProgramRun run = RunOk({"-YQ", "0", "-He"});
   std::vector<std::string> rgsz = Lines(run.out);
   ASSERT_FALSE(rgsz.empty());
   EXPECT_EQ(rgsz[0], "+" + std::string(74, '-') + "+");

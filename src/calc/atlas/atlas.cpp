@@ -14,6 +14,7 @@
 #include "calc/atlas/timezones.h"
 #include "calc/atlas/zonenames.h"
 #include "core/base/angles.h"
+#include "core/model/consts.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 
@@ -22,7 +23,8 @@ std::vector<AtlasCity> rgAtlas;
 namespace {
 
 constexpr const char* szAtlasFile = "atlas.kr";
-constexpr double rKmEarth = 40075.0;  // Circumference of the Earth.
+constexpr int cAtlasReserveMax = 200000;  // Room made at once for the cities a file announces.
+constexpr double rKmEarth = 40075.0;      // Circumference of the Earth.
 constexpr double rMiEarth = 24901.0;
 constexpr size_t cchCode = 2;
 
@@ -36,6 +38,55 @@ constexpr int nScoreRegion = 200;
 
 bool fAtlasTried = false;  // The file was run (or a table section loaded), successfully or not.
 bool fAtlasLoaded = false;
+
+// The rows in cells of one degree of latitude and of longitude, each cell in atlas order, made on first need
+// after each load: a crossing looks only at the cells that can hold cities within its distance.
+constexpr int cCellLat = 180, cCellLon = 360;
+constexpr double rCellSlack = 0.01;  // Degrees added round the search, so that rounding loses no city.
+std::vector<std::vector<int>> rgCells;
+size_t cCellRows = 0;  // The number of rows the cells were made from.
+
+int NCellLat(double lat) {
+  return std::isfinite(lat) ? static_cast<int>(std::clamp(std::floor(lat + 90.0), 0.0, cCellLat - 1.0)) : 0;
+}
+int NCellLon(double lon) {
+  if (!std::isfinite(lon)) return 0;
+  return static_cast<int>(std::fmod(std::fmod(std::floor(lon) + 180.0, cCellLon) + cCellLon, cCellLon));
+}
+
+const std::vector<std::vector<int>>& Cells() {
+  if (rgCells.empty() || cCellRows != rgAtlas.size()) {
+    rgCells.assign(static_cast<size_t>(cCellLat) * cCellLon, {});
+    for (size_t i = 0; i < rgAtlas.size(); i++)
+      rgCells[NCellLat(rgAtlas[i].rLatitude) * cCellLon + NCellLon(rgAtlas[i].rLongitude)].push_back(
+          static_cast<int>(i));
+    cCellRows = rgAtlas.size();
+  }
+  return rgCells;
+}
+
+// The rows, in atlas order, that can lie within rRadius degrees of arc of the point: those of the cells that
+// cover the cap around it (its latitudes, and the longitudes it spans unless it holds a pole).
+std::vector<int> RowsNear(double rLongitude, double rLatitude, double rRadius) {
+  std::vector<int> rows;
+  const double r = rRadius + rCellSlack;
+  if (!(r > rCellSlack)) return rows;  // No distance: no city.
+  const auto& cells = Cells();
+  int nHalf = cCellLon / 2;
+  const double rPole = std::fabs(rLatitude) + r;
+  if (rPole < 90.0) {
+    const double w = std::asin(std::min(1.0, std::sin(r * rDegRad) / std::cos(rLatitude * rDegRad))) / rDegRad;
+    nHalf = std::min(nHalf, static_cast<int>(std::ceil(w + rCellSlack)) + 1);
+  }
+  const int j0 = NCellLon(rLongitude), cSpan = std::min(cCellLon, 2 * nHalf + 1);
+  for (int i = NCellLat(rLatitude - r); i <= NCellLat(rLatitude + r); i++)
+    for (int k = 0; k < cSpan; k++) {
+      const auto& cell = cells[i * cCellLon + ((j0 - nHalf + k) % cCellLon + cCellLon) % cCellLon];
+      rows.insert(rows.end(), cell.begin(), cell.end());
+    }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
 
 bool FFail(const char* szFormat, ...) __attribute__((format(printf, 1, 2)));
 bool FFail(const char* szFormat, ...) {
@@ -219,17 +270,21 @@ std::vector<Ranked> BestMatches(std::string_view query, size_t cMax) {
 
 int FLoadAtlas(FILE* file, int n) {
   rgAtlas.clear();
+  rgCells.clear();
   is.nAtlasRows = 0;
   fAtlasTried = true;
   fAtlasLoaded = false;
   if (n < 0) return FFail("Atlas error: %d cities cannot be loaded.\n", n);
-  rgAtlas.resize(n);
+  // The count comes from the file: the list grows with the rows really read, so a wrong count cannot claim memory.
+  rgAtlas.reserve(std::min(n, cAtlasReserveMax));
   std::string row;
   int iZonePrev = -1;
   for (int i = 0; i < n; i++) {
     if (!FReadDataRow(file, row)) return FFail("Atlas error: The file ends before city %d of %d.\n", i, n);
-    if (!FParseCity(row, i, iZonePrev, &rgAtlas[i])) return 0;
-    iZonePrev = rgAtlas[i].iZone;
+    AtlasCity city;
+    if (!FParseCity(row, i, iZonePrev, &city)) return 0;
+    iZonePrev = city.iZone;
+    rgAtlas.push_back(std::move(city));
   }
   is.nAtlasRows = n;
   fAtlasLoaded = true;
@@ -302,15 +357,21 @@ int DisplayAtlasNearby(double rLongitude, double rLatitude, int /*nUnused*/, int
   const double rUnit = (us.fMetricUnits ? rKmEarth : rMiEarth) / 360.0;
   const size_t cMax = CListRows();
   std::vector<Ranked> list;
-  for (size_t i = 0; i < rgAtlas.size(); i++) {
+  const auto consider = [&](size_t i) {
     const AtlasCity& city = rgAtlas[i];
     // The distance is at least the difference in latitude: most rows need no trigonometry. A crossing lists
     // only the cities within its distance.
     const double rAtLeast = std::fabs(city.rLatitude - rLatitude) * rUnit * (1.0 - 1e-9);
-    if (fCrossing && rAtLeast >= us.nAstroCrossDist) continue;
-    if (list.size() >= cMax && rAtLeast >= list.back().key) continue;
+    if (fCrossing && rAtLeast >= us.nAstroCrossDist) return;
+    if (list.size() >= cMax && rAtLeast >= list.back().key) return;
     const double rDist = SphDistance(city.rLongitude, city.rLatitude, rLongitude, rLatitude) * rUnit;
     InsertRanked(list, cMax, {static_cast<int>(i), static_cast<int>(rDist)}, false);
+  };
+  if (fCrossing) {
+    // Only the cells round the crossing can hold cities within its distance; they are taken in atlas order.
+    for (const int i : RowsNear(rLongitude, rLatitude, us.nAstroCrossDist / rUnit)) consider(static_cast<size_t>(i));
+  } else {
+    for (size_t i = 0; i < rgAtlas.size(); i++) consider(i);
   }
   const bool fZones = !fCrossing && FEnsureTimezoneChanges();
   if (!fCrossing) PrintAtlasNearbyHeader(rLongitude, rLatitude);

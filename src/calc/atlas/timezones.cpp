@@ -15,6 +15,7 @@ ZoneDatabase zdb;
 namespace {
 
 constexpr const char* szZoneFile = "timezone.kr";
+constexpr int cZoneEntryMax = 1000000;  // Far above the entries of every real history; a count beyond is damage.
 constexpr int nYearOpen = 9999;
 constexpr int cSecDay = 86400;
 constexpr int cSecHour = 3600;
@@ -460,7 +461,7 @@ void AdjustTime(int* month, int* day, int* year, int* seconds) {
 int FLoadZoneRules(FILE* file, int nRules, int nEntries) {
   ClearRules();
   ClearChanges();  // The histories point into the rules.
-  if (nRules < 0 || nRules > cZoneRuleMax || nEntries < 0)
+  if (nRules < 0 || nRules > cZoneRuleMax || nEntries < 0 || nEntries > cZoneEntryMax)
     return FFail("Zone rule error: %d rules with %d entries do not fit the tables.\n", nRules, nEntries);
   zdb.fFailed = false;
   zdb.rgRule.assign(nRules + 1, {});
@@ -496,7 +497,7 @@ int FLoadZoneRules(FILE* file, int nRules, int nEntries) {
 
 int FLoadZoneChanges(FILE* file, int nLists, int nEntries) {
   ClearChanges();
-  if (nLists < 0 || nLists > cZone || nEntries < 0)
+  if (nLists < 0 || nLists > cZone || nEntries < 0 || nEntries > cZoneEntryMax)
     return FFail("Zone change error: %d zones with %d entries do not fit the tables.\n", nLists, nEntries);
   zdb.rgChange.assign(nEntries, {});
   std::vector<bool> rgfUsed(is.nZoneRules, false);

@@ -1,5 +1,6 @@
 #include "calc/formula/formula.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/formula/formula_tables.h"
@@ -166,6 +167,7 @@ constexpr double rGaussK = 0.01720209;    // Gaussian gravitational constant, ra
 constexpr double rLightDays = 0.0057756;  // Light time in days per AU.
 constexpr double rMoonDistance = 0.0026;  // Mean distance of the Moon, AU.
 constexpr int cKeplerSteps = 5;
+constexpr double rMaxEccentricity = 0.99;
 constexpr int objLastFormula = objPoseidon;  // The engine knows no object beyond the Uranians.
 constexpr int objFirstCorrected = objJupiter;
 constexpr int objLastCorrected = objPluto;
@@ -205,7 +207,9 @@ PT3R ToEcliptic(double x, double y, double w, double inc, double node) {
 void OrbitPosition(int row, double T, PT3R* pos, PT3R* vel) {
   const auto& oe = rgoe[row];
   double m = Mod(Element(oe, elemMeanAnomaly, T)) * rDegRad;
-  double e = Element(oe, elemEccentricity, T);
+  // The eccentricity is a polynomial in T: millennia away it can leave the ellipses, where the orbit has no
+  // answer; it is held inside them.
+  double e = std::clamp(Element(oe, elemEccentricity, T), 0.0, rMaxEccentricity);
   double a = oe[elemSemiMajorAxis];
   double w = Mod(Element(oe, elemPerihelion, T)) * rDegRad;
   double node = Mod(Element(oe, elemNode, T)) * rDegRad;

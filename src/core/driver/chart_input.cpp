@@ -146,8 +146,9 @@ bool FReadOldLongitude(FILE* file, double* pLon) {
   char szWord[16];
   int nDeg = 0, nSign = 0;
   double rMin = 0.0;
-  if (std::fscanf(file, "%15s %d %d %lf", szWord, &nDeg, &nSign, &rMin) != 4) return false;
-  *pLon = Mod(rMin / 60.0 + (nSign - 1) * 30.0 + nDeg);
+  if (std::fscanf(file, "%15s %d %d %lf", szWord, &nDeg, &nSign, &rMin) != 4 || !std::isfinite(rMin)) return false;
+  if (nSign < 1 || nSign > cSign) return false;
+  *pLon = Mod(rMin / 60.0 + (static_cast<double>(nSign) - 1.0) * 30.0 + nDeg);
   return true;
 }
 
@@ -157,7 +158,9 @@ bool FReadOldObject(FILE* file, int obj) {
   int nDeg = 0;
   double rMin = 0.0;
   double rLon = 0.0;
-  if (!FReadOldLongitude(file, &rLon) || std::fscanf(file, "%15s %d %lf", szWord, &nDeg, &rMin) != 3) return false;
+  if (!FReadOldLongitude(file, &rLon) || std::fscanf(file, "%15s %d %lf", szWord, &nDeg, &rMin) != 3 ||
+      !std::isfinite(rMin))
+    return false;
   double rLat = nDeg + rMin / 60.0;
   if (rLat > rHalfCircle) rLat -= rCircle;
   cp0.rgObjLon[obj] = rLon;

@@ -129,7 +129,9 @@ std::string SzCanvasSize() {
   return SzPrintf(":Xw %d %d      ", gs.nPixelsX, gs.nPixelsY);
 }
 std::string SzBitmapStyle() {
-  const char ch = gi.fRgbCanvas ? 'w' : static_cast<char>(std::tolower(static_cast<unsigned char>(gs.chBitmapStyle)));
+  // The true-colour canvas matters only to the Windows style: 'w' there, 'b' for its palette form.
+  char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(gs.chBitmapStyle)));
+  if (gs.chBitmapStyle == 'B' && gi.fRgbCanvas) ch = 'w';
   return SzPrintf(":Xb%c             ", ch);
 }
 std::string SzOrbitRadius() {
@@ -219,7 +221,7 @@ constexpr SettingLine rgGraphicsLine[] = {
   {lineInt, ":YXf ", &gs.nSystemFonts, 5, nullptr,
    "       ; System fonts to use [text, signs, houses, planets, aspects]\n"},
   {lineInt, ":YXp ", &gs.nPaperLayout, 0, nullptr,
-   "           ; PostScript paper orientation [\"-1\" portrait, \"1\" landscape]\n"},
+   "           ; PostScript paper orientation [\"1\" portrait, \"-1\" landscape]\n"},
   {lineText, nullptr, nullptr, 0, SzPaperSize, "; PostScript paper X and Y sizes\n\n"},
   {lineFlag, "X               ", &us.fGraphicsOut, 0, nullptr,
    "; Graphics chart display [\"_X\" is text, \"=X\" is graphics]\n"},

@@ -175,8 +175,9 @@ int NSwitchLocation(const SwitchWord& sw) {
 int NSwitchAtlasPlace(const SwitchWord& sw, bool fZone) {
   int iRow = -1;
   if (!DisplayAtlasLookup(sw.argv[1], 0, &iRow) || iRow < 0) {
-    PrintWarning("City doesn't match anything in atlas.");
-    return 1;
+    // A chart cast at the old place would look like an answer: the switch fails instead.
+    PrintError("City doesn't match anything in atlas.");
+    return nSwitchFailed;
   }
   if (fZone) {
     if (!DisplayTimezoneChanges(rgAtlas[static_cast<size_t>(iRow)].iZone, 0, &ciCore)) {

@@ -4,8 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "calc/swiss/extra_lib.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
@@ -95,7 +98,7 @@ void SetTextUnits() {
 int NSwitchScale(const SwitchWord& sw, const char* name, bool fText) {
   if (FErrorArgc(name, sw.argc, 1)) return nSwitchFailed;
   int n = NFromSz(sw.argv[1]);
-  if (n < 100) n *= 100;
+  if (n < 100 && n > std::numeric_limits<int>::min() / 100) n *= 100;  // 1 to 4 stand for 100 to 400.
   bool fBad = fText ? (n < 100 || n > 400 || n % 50 != 0) : (n != 100 && n != 200 && n != 300 && n != 400);
   if (FErrorValN(name, fBad, n, 1)) return nSwitchFailed;
   if (fText) {
@@ -245,7 +248,7 @@ template <size_t N>
 int NSwitchGlyph(const SwitchWord& sw, const char* name, int kind, int lo, int hi, std::array<std::string, N>& t1,
                  std::array<std::string, N>& t2, const std::array<const char*, N>& d1,
                  const std::array<const char*, N>& d2) {
-  bool fOne = sw.argv[0][sw.iAfterLetter + 2] == '1';
+  bool fOne = sw.Sub2() == '1';  // -YXD1, -YXA1: the letter after D or A.
   int need = fOne ? 2 : 3;
   if (FErrorArgc(name, sw.argc, need)) return nSwitchFailed;
   int i = NParseSz(sw.argv[1], kind);
@@ -285,7 +288,7 @@ int NSwitchVariants(const SwitchWord& sw) {
 
 int NSwitchStarLinks(const SwitchWord& sw) {
   if (FErrorArgc("YXU", sw.argc, 2)) return nSwitchFailed;
-  bool fAppend = sw.argv[0][sw.iAfterLetter + 2] == '0';
+  bool fAppend = sw.Sub2() == '0';  // -YXU0.
   auto join = [&](std::string& field, const char* text) {
     if (fAppend && !gs.szExtraStarList.empty() && !gs.szExtraStarLinks.empty())
       field += std::string(";") + text;
@@ -302,6 +305,10 @@ int NSwitchStarLinks(const SwitchWord& sw) {
   int c = list.empty() ? 0 : 1 + static_cast<int>(std::count_if(list.begin(), list.end(), [](char ch) {
                                return ch == ',' || ch == ';';
                              }));
+  // One record for each listed star, which the star catalogue fills as it delivers that star.
+  static std::vector<ExtraStar> rgLinked;
+  rgLinked.assign(static_cast<size_t>(c), ExtraStar{});
+  gi.pLinkedStars = rgLinked.empty() ? nullptr : rgLinked.data();
   gi.nLinkedStars = c;
   return 2;
 }

@@ -341,7 +341,7 @@ int NSwitchRiseSet(const SwitchWord& sw) {
   if (ch == 'Y') {
     if (FErrorArgc("ZdY", sw.argc, 1)) return nSwitchFailed;
     int nYears = NFromSz(sw.argv[1]);
-    if (FErrorValN("ZdY", nYears < 1, nYears, 0)) return nSwitchFailed;
+    if (FErrorValN("ZdY", nYears < 1, nYears, 0) || FBadSpanYears("ZdY", nYears, 0)) return nSwitchFailed;
     us.nSpanYears = nYears;
     cUsed = 1;
   } else if (ch == 'y') {

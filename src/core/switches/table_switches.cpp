@@ -328,7 +328,7 @@ int NSwitchPosition(const SwitchWord& sw) {
       !FReadReal("YF", sw.argv[8], 8, &rDist))
     return nSwitchFailed;
   const double rLon = Mod(nDeg + 30.0 * (sign - 1) + rMin / 60.0);
-  const double rLat0 = (std::abs(nLatDeg) + rLatMin / 60.0) * (nLatDeg < 0 ? -1.0 : 1.0);
+  const double rLat0 = (std::fabs(static_cast<double>(nLatDeg)) + rLatMin / 60.0) * (nLatDeg < 0 ? -1.0 : 1.0);
   const double rLat = Mod((rLat0 + 90.0) * 2.0) / 2.0 - 90.0;
   cp0.rgObjLon[obj] = rLon;
   cp0.rgObjLat[obj] = rLat;
@@ -398,6 +398,9 @@ std::string SzCustomName(const CustomLetters& cl, int n) {
   return sz;
 }
 
+// Body numbers beyond this reach past the library's numbering, where adding its offsets would overflow.
+constexpr int nCustomBodyMax = 100000000;
+
 // -Ye forms: an object 34..83 becomes a body of the ephemeris library or a point of one.
 int NSwitchCustomObject(const SwitchWord& sw) {
   if (FErrorArgc("Ye", sw.argc, 2)) return nSwitchFailed;
@@ -406,7 +409,8 @@ int NSwitchCustomObject(const SwitchWord& sw) {
   const char* pchLetters = sw.argv[0] + sw.iAfterLetter + 1;
   const CustomLetters cl = CustomFromLetters(pchLetters);
   const int n = cl.typ == typProgram ? NParseSz(sw.argv[2], kindObject) : NFromSz(sw.argv[2]);
-  if (FErrorValN("Ye", cl.typ != typLibraryBody && n < 1, n, 2)) return nSwitchFailed;
+  if (FErrorValN("Ye", (cl.typ != typLibraryBody && n < 1) || n > nCustomBodyMax || n < -nCustomBodyMax, n, 2))
+    return nSwitchFailed;
   const int iCustom = obj - objFirstCustom;
   rgObjSwiss[iCustom] = n;
   rgTypSwiss[iCustom] = cl.typ;

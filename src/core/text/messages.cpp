@@ -42,6 +42,11 @@ std::string SzParamOf(int nParam) {
   FlushTextOutput();
   if (pfnFinalizeProgram) pfnFinalizeProgram(code != exitNormal);
   std::fflush(nullptr);
+  // A chart lost on a full disk is a failure, whatever else went well.
+  if (std::ferror(stdout)) {
+    std::fprintf(stderr, "%s: The standard output could not be written completely.\n", szAppName);
+    if (code == exitNormal) code = exitError;
+  }
   std::exit(code < 0 ? -code : code);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/atlas/atlas.h"
 #include "core/base/angles.h"
@@ -180,21 +181,46 @@ void DrawCoastlines(const View& v) {
   }
 }
 
+// The box a city's name takes, centred under its spot as DrawSz centres it, widened by a small gap.
+struct Box {
+  int x1, y1, x2, y2;
+  bool FMeets(const Box& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+
+Box LabelBox(const std::string& sz, int X, int Y) {
+  const int f = gi.nTextStep, len = static_cast<int>(sz.size()), gap = f / 2;
+  const int x = X + f / 2 - 3 * f * len / 2, y = Y - 10 * f / 4;
+  return {x - gap, y - gap, x + 3 * f * len + gap, y + 4 * f + gap};
+}
+
+// The atlas lists its cities largest first. A city is drawn where its spot and name keep clear of the spots and
+// names placed before it (its spot alone with -XL, which hides the names); the others stay unmarked, so that a
+// crowded region shows its chief towns legibly.
 void DrawCities(const View& v) {
   if (!FEnsureAtlas()) return;
-  const int p = gi.nUnitsPerPixel;
+  const int p = gi.nUnitsPerPixel, nSpot = 2 * p;
   if (!gs.fAspectGlyphs) DrawColor(kRainbowB[kCity]);
   KiCity(-1);
+  std::vector<Box> rgTaken;
   for (size_t i = 0; i < rgAtlas.size(); i++) {
     int X, Y;
     Place(v, Mod(180.0 - rgAtlas[i].rLongitude), rgAtlas[i].rLatitude, &X, &Y);
     if (!FInside(v, X, Y)) continue;
+    const Box spot{X - nSpot, Y - nSpot, X + nSpot, Y + nSpot};
+    const Box name = LabelBox(rgAtlas[i].szName, X, Y + 9 * p);
+    const auto meets = [&](const Box& b) {
+      return std::any_of(rgTaken.begin(), rgTaken.end(), [&](const Box& t) { return t.FMeets(b); });
+    };
+    const bool fNamed = !gs.fPlotCities;
+    if (meets(spot) || (fNamed && meets(name))) continue;
+    rgTaken.push_back(spot);
+    if (fNamed) rgTaken.push_back(name);
     if (gs.fAspectGlyphs) DrawColor(KiCity(static_cast<int>(i)));
     if (gs.fModifiedForm)
       DrawPoint(X, Y);
     else
       DrawSpot(X, Y);
-    if (!gs.fPlotCities) DrawSz(rgAtlas[i].szName, X, Y + 9 * p, nLabelFlags);
+    if (fNamed) DrawSz(rgAtlas[i].szName, X, Y + 9 * p, nLabelFlags);
   }
 }
 

@@ -270,3 +270,7 @@ int EnumStarsLines(int init, ExtraStar** a, ExtraStar** b) {
   *b = &rg[ib];
   return 1;
 }
+
+bool FStarsDelivered(const ExtraStar* a, const ExtraStar* b) {
+  return a != nullptr && b != nullptr && !a->szRecord.empty() && !b->szRecord.empty();
+}

@@ -42,3 +42,7 @@ int EnumConstelLines(int* x1, int* y1, int* x2, int* y2, int* label);
 // the end of the list or at the first pair outside the stars delivered. A non-zero init starts over and
 // gives 1.
 int EnumStarsLines(int init, ExtraStar** a, ExtraStar** b);
+
+// Whether both stars of a line were delivered by the catalogue: a listed star it does not know keeps a cleared
+// record, which has no place to draw a line to.
+bool FStarsDelivered(const ExtraStar* a, const ExtraStar* b);

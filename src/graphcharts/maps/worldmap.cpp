@@ -329,7 +329,7 @@ void DrawStarLines(const MapView& v) {
   ExtraStar *a = nullptr, *b = nullptr;
   EnumStarsLines(1, nullptr, nullptr);
   while (EnumStarsLines(0, &a, &b)) {
-    if (a->szRecord.empty() || b->szRecord.empty()) continue;  // listed but not delivered by the catalogue
+    if (!FStarsDelivered(a, b)) continue;
     int X1, Y1, X2, Y2;
     if (!FStarPoint(v, *a, &X1, &Y1) || !FStarPoint(v, *b, &X2, &Y2)) continue;
     if (v.fGlobe)
@@ -471,7 +471,7 @@ void DrawMap(int fSky, int fGlobe, double rotation) {
   const MapView v = MakeView(fSky, fGlobe, rotation);
   const bool fPicture = !fSky && FBmpDrawMap();
   DrawGridDots(v);
-  if (!fPicture) {
+  if (!fPicture || !gi.fToFile) {  // The window keeps the outlines over the picture.
     if (fSky)
       DrawConstellations(v);
     else

@@ -264,6 +264,7 @@ void SkyStarsAndAsteroids(const SkyLayout& v) {
     ExtraStar *a = nullptr, *b = nullptr;
     EnumStarsLines(1, &a, &b);
     while (EnumStarsLines(0, &a, &b)) {
+      if (!FStarsDelivered(a, b)) continue;
       int x1, y1, x2, y2;
       PlaceSky(v, frameEcl, a->rLongitude, a->rLatitude, &x1, &y1);
       PlaceSky(v, frameEcl, b->rLongitude, b->rLatitude, &x2, &y2);

@@ -292,6 +292,7 @@ void StarsAndAsteroids(const Ball& ball) {
     ExtraStar *a = nullptr, *b = nullptr;
     EnumStarsLines(1, &a, &b);
     while (EnumStarsLines(0, &a, &b)) {
+      if (!FStarsDelivered(a, b)) continue;
       int x1, y1, x2, y2;
       const bool f1 = ball.FVisible(FSphereZodiac(a->rLongitude, a->rLatitude, &ball.S, &x1, &y1));
       const bool f2 = ball.FVisible(FSphereZodiac(b->rLongitude, b->rLatitude, &ball.S, &x2, &y2));

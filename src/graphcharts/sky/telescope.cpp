@@ -339,11 +339,25 @@ Body BodyOf(TeleView& v, int entry, const Shadow& sh) {
   b.fDisc = gs.fModifiedForm ? b.R > 0 : b.R > 1;
   const double latBody = (v.t.yCenter - b.p.yr) / v.t.rScaleY + v.t.rLatCenter;
   b.rx = b.r * (v.t.rScaleX / v.t.rScaleY) / std::cos(latBody * rDegRad);
-  b.y1 = NPixelRound(b.p.yr - b.r);
-  b.y2 = b.y1 + NPixel(2.0 * b.r);
-  b.x1 = NPixelRound(b.p.xr - b.rx);
-  b.x2 = b.x1 + NPixel(2.0 * b.rx);
+  // The box's far sides are summed as reals, so that a disc wider than the pixel range keeps both sides.
+  const double top = std::trunc(b.p.yr - b.r + 0.5), left = std::trunc(b.p.xr - b.rx + 0.5);
+  b.y1 = NPixel(top);
+  b.y2 = NPixel(top + std::trunc(2.0 * b.r));
+  b.x1 = NPixel(left);
+  b.x2 = NPixel(left + std::trunc(2.0 * b.rx));
   return b;
+}
+
+// True when a disc many canvases wide covers the whole canvas, which a block then fills at once.
+bool FDiscCoversCanvas(const Body& b) {
+  const double W = gs.nPixelsX, H = gs.nPixelsY;
+  if (!(b.r > nArcHugeFactor * std::max(W, H)) || !(b.rx > 0.0)) return false;
+  for (const double x : {0.0, W - 1.0})
+    for (const double y : {0.0, H - 1.0}) {
+      const double dx = (x - b.p.xr) / b.rx, dy = (y - b.p.yr) / b.r;
+      if (!(dx * dx + dy * dy < 1.0)) return false;
+    }
+  return true;
 }
 
 bool FArcTraceable(int x1, int y1, int x2, int y2) {
@@ -501,7 +515,9 @@ void Bodies(TeleView& v, Notes& notes) {
         if (fDotPass) gs.fModifiedForm ? DrawPoint(b.p.x, b.p.y) : DrawSpot(b.p.x, b.p.y);
       } else if (pass == 0) {
         const bool fFilled = (sh.fOn && b.o == sh.primary) || b.o == objSun || ignore[objSun] || gs.fAspectGlyphs;
-        if (fFilled)
+        if (fFilled && FDiscCoversCanvas(b))
+          DrawBlock(0, 0, gs.nPixelsX - 1, gs.nPixelsY - 1);
+        else if (fFilled)
           DrawEllipse2(b.x1, b.y1, b.x2, b.y2);
         else
           DrawPhase(v, b, notes);
@@ -530,6 +546,7 @@ void StarsAndAsteroids(TeleView& v) {
     ExtraStar *a = nullptr, *b = nullptr;
     EnumStarsLines(1, &a, &b);
     while (EnumStarsLines(0, &a, &b)) {
+      if (!FStarsDelivered(a, b)) continue;
       const Placed p = Place(v, frameEcl, a->rLongitude, a->rLatitude);
       const Placed q = Place(v, frameEcl, b->rLongitude, b->rLatitude);
       const bool fX = (p.x >= v.rc.l && p.x <= v.rc.r) || (q.x >= v.rc.l && q.x <= v.rc.r);

@@ -37,6 +37,7 @@ constexpr int cchPerUnit = 6;            // Width of one character in glyph unit
 
 // Cell geometry of the month being drawn: width, height, then left and top of the cell of each day 1..31.
 using CalendarBox = std::array<int32_t, 2 * (cDayMax + 1)>;
+constexpr int32_t nNoCell = -1;  // Left and top of a day the month does not have.
 CalendarBox* pBox = nullptr;
 
 // Event figures, drawn left of the time of the event (turtle strings).
@@ -195,7 +196,9 @@ void DrawCalendar(int month, int x1, int y1, int x2, int y2) {
   const int m = std::min((q * 3 / 2 - 10 * u) / 10, w / nTitleUnitsPerWidth);
   gi.nGlyphUnit = std::max(m - (u > 0 ? m % u : 0) - 1, 1);
   DrawColor(gi.kInk);
-  DrawSz(SzPrintf("%s, %d", szMonth[month], year), x1 + w / 2, y1 + (q * 3 / 2 - 10 * u) / 2, dtScale);
+  // A band above the grid lower than the title would put the title's top outside the month's box.
+  const int yTitle = std::max(y1 + (q * 3 / 2 - 10 * u) / 2, y1 + 5 * gi.nGlyphUnit + gi.nUnitsPerPixel);
+  DrawSz(SzPrintf("%s, %d", szMonth[month], year), x1 + w / 2, yTitle, dtScale);
   gi.nGlyphUnit = std::max(unitSaved, 1);
   while (gi.nGlyphUnit > 1 && c / (cchPerUnit * gi.nGlyphUnit) < nMinCharsPerColumn) gi.nGlyphUnit--;
   const int unit = gi.nGlyphUnit;
@@ -211,6 +214,7 @@ void DrawCalendar(int month, int x1, int y1, int x2, int y2) {
   for (int i = 0; i <= rows; i++) DrawDash(left, top + i * q, left + cWeekdays * c, top + i * q, 0);
 
   CalendarBox box{};
+  box.fill(nNoCell);
   const int cDays = DayInMonth(month, year);
   int col = std::clamp(first, 0, cWeekdays - 1), row = 0;
   for (int day = 1; day <= cDays && day <= cDayMax; day = AddDay(month, day, year, 1)) {
@@ -249,6 +253,7 @@ int DrawCalendarAspect(const InDayInfo* event, int position, int count, int void
   const CalendarBox& box = *pBox;
   const int t = gi.nTextStep, c = box[0], q = box[1];
   const int L = box[2 * e.nDay], T = box[2 * e.nDay + 1];
+  if (L == nNoCell || T == nNoCell) return 0;  // A day the month drawn does not have.
   const int R = L + c + t * 3 / 2;
   const int y = T + q + t * 3 / 2 - (count - position) * 5 * t;
   if (y - t * 5 / 2 <= T || R - t * 35 / 2 <= L) return 0;

@@ -134,8 +134,14 @@ bool FTooFast(int obj) {
   return obj <= objMars && us.fSpanMonth && us.fSpanYear;
 }
 
-uint16_t Strength(int a, int b, int k) {
-  const double orb = std::fabs(grid->rgGridVal[a][b] / 3600.0), max = GetOrb(a, b, k);
+// An orb in seconds of arc as the aspect grid holds it: truncated, 0 when out of range.
+int32_t NOrbSeconds(double orb) {
+  const double r = orb * 3600.0;
+  return std::fabs(r) < 2.0e9 ? static_cast<int32_t>(std::trunc(r)) : 0;
+}
+
+uint16_t Strength(int a, int b, int k, int32_t orbSeconds) {
+  const double orb = std::fabs(orbSeconds / 3600.0), max = GetOrb(a, b, k);
   const double ratio = max > 0.0 ? std::clamp(orb / max, 0.0, 1.0) : 1.0;  // A hook may widen an orb of 0.
   return static_cast<uint16_t>(std::clamp(uStrengthMax - static_cast<int>(ratio * rStrengthScale), 0, uStrengthMax));
 }
@@ -151,10 +157,9 @@ std::vector<uint16_t>& Row(Rows* m, int key, int cColumns) {
   return it->second;
 }
 
-void StoreCell(Graph* g, int a, int b, int c) {
-  const int k = grid->rgGridNam[a][b];
+void StoreCell(Graph* g, int a, int b, int k, int32_t orbSeconds, int c) {
   if (k < 1 || k > g->cAsp) return;
-  Row(&g->rows, Key(a, b, k), g->T + 1)[c] = Strength(a, b, k);
+  Row(&g->rows, Key(a, b, k), g->T + 1)[c] = Strength(a, b, k, orbSeconds);
   if (!g->fEclipse) return;
   double percent = 0.0;
   int kind = eclNone;
@@ -179,15 +184,23 @@ bool FSampleColumn(Graph* g, int c) {
     for (int b = 0; b <= last; b++) {
       if (ignore[b]) continue;
       for (int a = 0; a <= last; a++)
-        if (!ignore2[a] && !(is.fReturnSearch && a != b) && !FTooFast(a)) StoreCell(g, a, b, c);
+        if (!ignore2[a] && !(is.fReturnSearch && a != b) && !FTooFast(a))
+          StoreCell(g, a, b, grid->rgGridNam[a][b], grid->rgGridVal[a][b], c);
     }
     return true;
   }
-  if (!FCreateGrid(0)) return false;
+  // The pairs of one chart are tested one by one, as the aspect grid would test them, without its midpoints.
+  const double *lon = cp0.rgObjLon.data(), *lat = cp0.rgObjLat.data();
+  const double* speed = us.fParallels ? cp0.rgObjDirY.data() : cp0.rgObjDir.data();
   for (int b = 1; b <= last; b++) {
     if (ignore[b] || FTooFast(b)) continue;
-    for (int a = 0; a < b; a++)
-      if (FProper(a) && !FTooFast(a)) StoreCell(g, a, b, c);
+    for (int a = 0; a < b; a++) {
+      if (!FProper(a) || FTooFast(a)) continue;
+      double orb = 0.0;
+      const int k = us.fParallels ? GetParallel(lon, lon, lat, lat, speed, speed, a, b, &orb)
+                                  : GetAspect(lon, lon, lat, lat, speed, speed, a, b, &orb);
+      if (k > 0) StoreCell(g, a, b, k, NOrbSeconds(orb), c);
+    }
   }
   return true;
 }

@@ -139,6 +139,8 @@ void XChartSector() {
   ignore = ignoreSaved;
   CastChart(1);
   ignore = ignoreSectors;
+  // Fortune, Vertex, East Point and the cusps have no sector: their rows are listed as on every wheel, without one.
+  for (int obj = objFortune; obj <= objLastCusp; obj++) ignore[obj] = ignoreSaved[obj];
   DrawSidebar();
   ignore = ignoreSaved;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "calc/atlas/atlas.h"
-#include "calc/cast.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
 #include "core/model/consts.h"
@@ -270,16 +269,7 @@ void WireMapCalc(double ra, double dec, int* x, int* y, int* z, int fSky, double
   WireGlobeCalc(Mod(rHalf - lonRef - h), rQuarter - dec, x, y, z, R, rotation);
 }
 
-void RecastChartOne() {
-  if (us.nRelationMode >= relSingle) return;
-  const ChartInfo ciSaved = ciCore;
-  ciCore = ciMain;
-  CastChart(1);
-  ciCore = ciSaved;
-}
-
 void WireDrawGlobe(int fSky, double rotation) {
-  if (gi.nGraphMode != gmodeSphere) RecastChartOne();  // the sphere has done so before it calls
   const int u = gi.nGlyphUnit;
   GlobeView v;
   v.fSky = fSky;

@@ -16,9 +16,5 @@ void WireGlobeCalc(double m, double p, int* x, int* y, int* z, int R, double rot
 // overhead (its hour angle from is.rMeridianRA, placed from lonRef, the longitude under the chart's meridian).
 void WireMapCalc(double ra, double dec, int* x, int* y, int* z, int fSky, double lonRef, int R, double rotation);
 
-// For a relationship whose charts stay apart (and whose last cast was another chart), casts chart 1 again, so
-// that the meridian of every sky projection is chart 1's. Nothing happens for a single chart.
-void RecastChartOne();
-
 // Draws the globe into the wireframe buffer: fSky 0 the Earth, else the constellations; rotation in degrees.
 void WireDrawGlobe(int fSky, double rotation);

@@ -275,7 +275,7 @@ void DrawExtras(const SphereView& v) {
     ExtraStar *a = nullptr, *b = nullptr;
     EnumStarsLines(1, &a, &b);
     while (EnumStarsLines(0, &a, &b)) {
-      if (a->szRecord.empty() || b->szRecord.empty()) continue;  // listed, but not in the catalogue
+      if (!FStarsDelivered(a, b)) continue;
       Line(Zodiac(a->rLongitude, a->rLatitude, v.R), Zodiac(b->rLongitude, b->rLatitude, v.R));
     }
   }
@@ -392,7 +392,6 @@ void WireChartSphere() {
   v.H = gs.fHouseBoundaries;
   v.D3 = us.fHouses3D;
   v.M = us.nHouse3DMode;
-  RecastChartOne();
   is.rMeridianDecl = ciMain.rLatitude;
 
   if (gs.fConstellationMap) {

@@ -1,7 +1,9 @@
 #include "graphics/devices/bitmap_text.h"
 
 #include <cctype>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graphics/bitmap.h"
 #include "graphics/records.h"
@@ -12,8 +14,7 @@ constexpr char szHex[] = "0123456789abcdef";
 constexpr int kInkValue = 15;
 
 // Set bits are the pixels that look dark.
-bool FDark(int x, int y) {
-  int v = BmGetXY(x, y);
+bool FDark(int v) {
   return gs.fReverseColors ? v != kInkValue : v == 0;
 }
 
@@ -40,11 +41,13 @@ void WriteXBitmap(FILE* file, const std::string& name, char style) {
   out += "#define " + id + "_height " + std::to_string(h) + "\n";
   out += "static " + std::string(style == 'V' ? "short" : "char") + " " + id + "_bits[] = {";
   long count = 0;
+  std::vector<uint8_t> rgIndex;
   for (int y = 0; y < h; y++) {
+    CanvasRowIndexes(y, rgIndex);
     for (int x = 0; x < w; x += bits) {
       unsigned v = 0;
       for (int k = 0; k < bits; k++)
-        if (x + k < w && FDark(x + k, y)) v |= 1u << k;
+        if (x + k < w && FDark(rgIndex[static_cast<size_t>(x + k)])) v |= 1u << k;
       if (count > 0) out += ',';
       if (count % perLine == 0) out += std::string("\n") + indent;
       if (style == 'N') out += ' ';
@@ -59,12 +62,11 @@ void WriteXBitmap(FILE* file, const std::string& name, char style) {
 
 void WriteAscii(FILE* file) {
   std::string row;
+  std::vector<uint8_t> rgIndex;
   for (int y = 0; y < gi.nCanvasY; y++) {
     row.clear();
-    for (int x = 0; x < gi.nCanvasX; x++) {
-      int v = BmGetXY(x, y);
-      row += gs.fColorGraphics ? szHex[v & 15] : (v == 0 ? '#' : '-');
-    }
+    CanvasRowIndexes(y, rgIndex);
+    for (uint8_t v : rgIndex) row += gs.fColorGraphics ? szHex[v & 15] : (v == 0 ? '#' : '-');
     row += '\n';
     fwrite(row.data(), 1, row.size(), file);
   }

@@ -30,6 +30,7 @@ enum : int {
   mfCreateFont = 0x02FB,
   mfCreateBrush = 0x02FC,
   mfPolyline = 0x0325,
+  mfIntersectClipRect = 0x0416,
   mfEllipse = 0x0418,
   mfRectangle = 0x041B,
   mfSetPixel = 0x041F,
@@ -275,7 +276,10 @@ void MetaInit() {
   MetaRecord(mfSaveDC, {});
   MetaRecord(mfSetWindowOrg, {0, 0});
   MetaRecord(mfSetWindowExt, {h, w});
-  MetaRecord(mfSetBkMode, {1});  // Transparent.
+  // Text and shapes that run past the edge are cut there, as on the bitmap; readers that size the picture by
+  // what it draws then keep the page.
+  MetaRecord(mfIntersectClipRect, {h, w, 0, 0});  // Bottom, right, top, left.
+  MetaRecord(mfSetBkMode, {1});                   // Transparent.
 
   for (int style = 0; style < cPenStyles; style++) {
     int nStyle = style <= 1 ? 0 : style - 1;  // Solid, solid, dash, dot.

@@ -2,13 +2,16 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/cast.h"
@@ -48,27 +51,33 @@ constexpr int nAnimateNow = 10;  // Animation mode: the current time.
 constexpr int cFewColorsDepth = 4;
 constexpr int cFullCircle = 360 * 64;  // X arcs count in 1/64 degree.
 constexpr char chBell = 7;
+// Animating to the current time redraws at most this often: the chart shows the time to the second at most, so
+// the pause cannot be seen, and the loop no longer spins a whole processor.
+constexpr int cNowWaitMs = 100;
+// Points waiting for one request; well below the smallest request size a server must accept.
+constexpr size_t cPointBatch = 4000;
 
 constexpr int cIcon = 48;
 // The window icon, 48 by 48, one bit a pixel, rows from the top, bit 0 the leftmost: a chart wheel with its
-// twelve house spokes and the horizon and meridian across the inner circle.
+// twelve house spokes in the zodiac band, the horizon across the inner circle and a trine inside.
 constexpr unsigned char icon_bits[cIcon * cIcon / 8] = {
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf0, 0x0f, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff, 0x00, 0x00,
-    0x00, 0xc0, 0x87, 0xe1, 0x03, 0x00, 0x00, 0xf0, 0x80, 0x01, 0x0f, 0x00, 0x00, 0x38, 0x80, 0x01, 0x1c, 0x00,
-    0x00, 0x6e, 0x80, 0x01, 0x76, 0x00, 0x00, 0x47, 0x80, 0x01, 0xe2, 0x00, 0x80, 0xc3, 0xc0, 0x03, 0xc3, 0x01,
-    0xc0, 0x81, 0xfc, 0x3f, 0x81, 0x03, 0xc0, 0x00, 0x87, 0xe1, 0x00, 0x03, 0x60, 0x80, 0x81, 0x81, 0x01, 0x06,
-    0x30, 0xe0, 0x80, 0x01, 0x07, 0x0c, 0x70, 0x30, 0x80, 0x01, 0x0c, 0x0e, 0xd8, 0x11, 0x80, 0x01, 0x88, 0x1b,
-    0x18, 0x1b, 0x80, 0x01, 0xd8, 0x18, 0x0c, 0x0c, 0x80, 0x01, 0x30, 0x30, 0x0c, 0x04, 0x80, 0x01, 0x20, 0x30,
-    0x0c, 0x06, 0x80, 0x01, 0x60, 0x30, 0x04, 0x02, 0xe0, 0x07, 0x40, 0x20, 0x06, 0x02, 0xb0, 0x0d, 0x40, 0x60,
-    0x06, 0x02, 0x98, 0x19, 0x40, 0x60, 0x06, 0x03, 0x88, 0x11, 0xc0, 0x60, 0xfe, 0xff, 0xff, 0xff, 0xff, 0x7f,
-    0xfe, 0xff, 0xff, 0xff, 0xff, 0x7f, 0x06, 0x03, 0x88, 0x11, 0xc0, 0x60, 0x06, 0x02, 0x98, 0x19, 0x40, 0x60,
-    0x06, 0x02, 0xb0, 0x0d, 0x40, 0x60, 0x04, 0x02, 0xe0, 0x07, 0x40, 0x20, 0x0c, 0x06, 0x80, 0x01, 0x60, 0x30,
-    0x0c, 0x04, 0x80, 0x01, 0x20, 0x30, 0x0c, 0x0c, 0x80, 0x01, 0x30, 0x30, 0x18, 0x1b, 0x80, 0x01, 0xd8, 0x18,
-    0xd8, 0x11, 0x80, 0x01, 0x88, 0x1b, 0x70, 0x30, 0x80, 0x01, 0x0c, 0x0e, 0x30, 0xe0, 0x80, 0x01, 0x07, 0x0c,
-    0x60, 0x80, 0x81, 0x81, 0x01, 0x06, 0xc0, 0x00, 0x87, 0xe1, 0x00, 0x03, 0xc0, 0x81, 0xfc, 0x3f, 0x81, 0x03,
-    0x80, 0xc3, 0xc0, 0x03, 0xc3, 0x01, 0x00, 0x47, 0x80, 0x01, 0xe2, 0x00, 0x00, 0x6e, 0x80, 0x01, 0x76, 0x00,
-    0x00, 0x38, 0x80, 0x01, 0x1c, 0x00, 0x00, 0xf0, 0x80, 0x01, 0x0f, 0x00, 0x00, 0xc0, 0x87, 0xe1, 0x03, 0x00,
-    0x00, 0x00, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00, 0xf0, 0x0f, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    0x00, 0x00, 0xc0, 0x03, 0x00, 0x00, 0x00, 0x00, 0xfe, 0x7f, 0x00, 0x00, 0x00, 0xc0, 0xff, 0xff, 0x03, 0x00,
+    0x00, 0xf0, 0x07, 0xe0, 0x0f, 0x00, 0x00, 0x78, 0x04, 0x20, 0x1e, 0x00, 0x00, 0x1e, 0x0c, 0x30, 0x78, 0x00,
+    0x00, 0x0f, 0x08, 0x10, 0xf0, 0x00, 0x80, 0x03, 0x08, 0x10, 0xc0, 0x01, 0xc0, 0x01, 0xf8, 0x1f, 0x80, 0x03,
+    0xe0, 0x02, 0x1e, 0x78, 0x40, 0x07, 0x60, 0x84, 0x03, 0xc0, 0x21, 0x06, 0x70, 0xc8, 0x00, 0x00, 0x13, 0x0e,
+    0x38, 0x70, 0x80, 0x01, 0x0e, 0x1c, 0x18, 0x30, 0xc0, 0x03, 0x0c, 0x18, 0x1c, 0x18, 0x40, 0x02, 0x18, 0x38,
+    0x0c, 0x0c, 0x60, 0x06, 0x30, 0x30, 0x0c, 0x04, 0x20, 0x04, 0x20, 0x30, 0x0e, 0x06, 0x10, 0x08, 0x60, 0x70,
+    0x3e, 0x02, 0x10, 0x08, 0x40, 0x7c, 0xe6, 0x03, 0x08, 0x10, 0xc0, 0x67, 0x06, 0x03, 0x0c, 0x30, 0xc0, 0x60,
+    0x06, 0x01, 0x04, 0x20, 0x80, 0x60, 0x07, 0x01, 0x06, 0x60, 0x80, 0xe0, 0x07, 0xff, 0xff, 0x40, 0x80, 0xe0,
+    0x07, 0x01, 0x01, 0xff, 0xff, 0xe0, 0x07, 0x01, 0x01, 0x80, 0x80, 0xe0, 0x06, 0x81, 0x00, 0x00, 0x81, 0x60,
+    0x06, 0x83, 0x00, 0x00, 0xc1, 0x60, 0xe6, 0x43, 0x00, 0x00, 0xc2, 0x67, 0x3e, 0x62, 0x00, 0x00, 0x46, 0x7c,
+    0x0e, 0xe6, 0xff, 0xff, 0x67, 0x70, 0x0c, 0x04, 0x00, 0x00, 0x20, 0x30, 0x0c, 0x0c, 0x00, 0x00, 0x30, 0x30,
+    0x1c, 0x18, 0x00, 0x00, 0x18, 0x38, 0x18, 0x30, 0x00, 0x00, 0x0c, 0x18, 0x38, 0x70, 0x00, 0x00, 0x0e, 0x1c,
+    0x70, 0xc8, 0x00, 0x00, 0x13, 0x0e, 0x60, 0x84, 0x03, 0xc0, 0x21, 0x06, 0xe0, 0x02, 0x1e, 0x78, 0x40, 0x07,
+    0xc0, 0x01, 0xf8, 0x1f, 0x80, 0x03, 0x80, 0x03, 0x08, 0x10, 0xc0, 0x01, 0x00, 0x0f, 0x08, 0x10, 0xf0, 0x00,
+    0x00, 0x1e, 0x0c, 0x30, 0x78, 0x00, 0x00, 0x78, 0x04, 0x20, 0x1e, 0x00, 0x00, 0xf0, 0x07, 0xe0, 0x0f, 0x00,
+    0x00, 0xc0, 0xff, 0xff, 0x03, 0x00, 0x00, 0x00, 0xfe, 0x7f, 0x00, 0x00, 0x00, 0x00, 0xc0, 0x03, 0x00, 0x00,
+};
 
 Display* pDisplay() {
   return static_cast<Display*>(gi.pXDisplay);
@@ -84,6 +93,24 @@ unsigned long fg = 0, bg = 0;  // The screen's white and black pixels.
 XSizeHints hint;
 std::array<int, cPalette> rgbAllocated{};  // The palette that rgbind was allocated for.
 bool fAllocated = false;
+
+// Single points (dotted lines draw point by point) go to the server as one request per colour. Anything else
+// drawn into the pixmap, and any change of colour, sends the waiting points first.
+std::vector<XPoint> rgPointQueue;
+
+void FlushPoints() {
+  if (!rgPointQueue.empty() && gi.pXDisplay != nullptr)
+    XDrawPoints(static_cast<Display*>(gi.pXDisplay), gi.nPixmapId, static_cast<GC>(gi.pGcDraw), rgPointQueue.data(),
+                static_cast<int>(rgPointQueue.size()), CoordModeOrigin);
+  rgPointQueue.clear();
+}
+
+// Windows left open by a command line typed from the window: they stay on the screen until the program ends.
+struct EarlierWindow {
+  Display* dpy;
+  GC gcDraw, gcErase;
+};
+std::vector<EarlierWindow> rgEarlierWindow;
 
 void AllocateColorsX() {
   Display* dpy = pDisplay();
@@ -104,21 +131,29 @@ void AllocateColorsX() {
   fAllocated = true;
 }
 
-// The X pixel of a colour value 0x00BBGGRR: from the visual's masks on a true-colour visual, else allocated.
-unsigned long PixelOfValue(int kv) {
+// One channel of a true-colour visual: where its bits lie and how many levels it has.
+struct Channel {
+  int shift = 0;
+  unsigned long levels = 0;  // The largest value, 0 when the visual has no such bits.
+};
+
+Channel ChannelOfMask(unsigned long mask) {
+  Channel c;
+  if (mask == 0) return c;
+  while (!((mask >> c.shift) & 1)) c.shift++;
+  c.levels = mask >> c.shift;
+  return c;
+}
+
+unsigned long ChannelPixel(int value, const Channel& c) {
+  constexpr unsigned long cByteMax = 255;
+  return (static_cast<unsigned long>(value) * c.levels / cByteMax) << c.shift;
+}
+
+// The X pixel of a colour value 0x00BBGGRR on a visual that is not true colour: allocated in the colour map.
+unsigned long PixelAllocated(int kv) {
   Display* dpy = pDisplay();
-  Visual* vis = DefaultVisual(dpy, gi.nScreenNum);
   int r = kv & 0xFF, g = (kv >> 8) & 0xFF, b = (kv >> 16) & 0xFF;
-  if (vis->c_class == TrueColor) {
-    auto scale = [](int c, unsigned long mask) {
-      if (mask == 0) return 0UL;
-      int shift = 0;
-      while (!((mask >> shift) & 1)) shift++;
-      unsigned long cMax = mask >> shift;
-      return (static_cast<unsigned long>(c) * cMax / 255) << shift;
-    };
-    return scale(r, vis->red_mask) | scale(g, vis->green_mask) | scale(b, vis->blue_mask);
-  }
   XColor xcol{};
   constexpr int cByteToShort = 257;
   xcol.red = static_cast<unsigned short>(r * cByteToShort);
@@ -166,17 +201,20 @@ int SidebarWidth() {
 }
 
 void FillPixmap() {
+  FlushPoints();
   XFillRectangle(pDisplay(), gi.nPixmapId, GcErase(), 0, 0, gs.nPixelsX, gs.nPixelsY);
 }
 
 void NewPixmap() {
   Display* dpy = pDisplay();
+  FlushPoints();
   if (gi.nPixmapId != 0) XFreePixmap(dpy, gi.nPixmapId);
   gi.nPixmapId = XCreatePixmap(dpy, gi.nWindowId, gs.nPixelsX, gs.nPixelsY, gi.nScreenDepth);
   FillPixmap();
 }
 
 void ShowPixmap() {
+  FlushPoints();
   XCopyArea(pDisplay(), gi.nPixmapId, gi.nWindowId, GcDraw(), 0, 0, gs.nPixelsX, gs.nPixelsY, 0, 0);
 }
 
@@ -349,6 +387,7 @@ void KeyX(int ch, LoopState& st) {
       st.fRedraw = true;
       break;
     case 'B':
+      FlushPoints();
       XSetWindowBackgroundPixmap(pDisplay(), gi.nRootId, gi.nPixmapId);
       XClearWindow(pDisplay(), gi.nRootId);
       break;
@@ -467,6 +506,13 @@ bool FSizeForMode() {
   return fChanged;
 }
 
+// Waits until the server sends something or the time is up.
+void WaitForEventX(int ms) {
+  pollfd fd{ConnectionNumber(pDisplay()), POLLIN, 0};
+  while (poll(&fd, 1, ms) < 0 && errno == EINTR) {
+  }
+}
+
 void Redraw(LoopState& st, int nAnim) {
   if (!st.fPause && nAnim != 0) Animate(nAnim, st.nStep);
   if (!gs.fKeepTrails) FillPixmap();
@@ -474,6 +520,7 @@ void Redraw(LoopState& st, int nAnim) {
     st.fSkipDraw = false;
   else
     DrawChartX();
+  FlushPoints();
   XSync(pDisplay(), False);
   ShowPixmap();
   st.fRedraw = false;
@@ -511,6 +558,7 @@ void EventX(XEvent& ev, LoopState& st) {
       st.xLast = ev.xbutton.x;
       st.yLast = ev.xbutton.y;
       if (ev.xbutton.button == Button1) {
+        FlushPoints();
         XSetForeground(dpy, GcDraw(), rgbind[gi.kLight & (cPalette - 1)]);
         XDrawPoint(dpy, gi.nPixmapId, GcDraw(), st.xLast, st.yLast);
         ShowPixmap();
@@ -522,6 +570,7 @@ void EventX(XEvent& ev, LoopState& st) {
       }
       break;
     case MotionNotify:
+      FlushPoints();
       XSetForeground(dpy, GcDraw(), rgbind[st.kScribble & (cPalette - 1)]);
       XDrawLine(dpy, gi.nPixmapId, GcDraw(), st.xLast, st.yLast, ev.xmotion.x, ev.xmotion.y);
       ShowPixmap();
@@ -620,7 +669,9 @@ void InteractX() {
     }
     if (nAnim != 0 && !st.fPause) st.fRedraw = true;
     if (st.fRedraw && (!st.fPause || nAnim != 0)) Redraw(st, nAnim);
-    if (st.fPause || nAnim == 0 || XEventsQueued(pDisplay(), QueuedAfterFlush) > 0) {
+    bool fBlock = st.fPause || nAnim == 0;
+    if (!fBlock && nAnim >= nAnimateNow && XEventsQueued(pDisplay(), QueuedAfterFlush) == 0) WaitForEventX(cNowWaitMs);
+    if (fBlock || XEventsQueued(pDisplay(), QueuedAfterFlush) > 0) {
       XEvent ev;
       XNextEvent(pDisplay(), &ev);
       EventX(ev, st);
@@ -630,6 +681,7 @@ void InteractX() {
 }
 
 void CommandLineX() {
+  FlushPoints();
   ciCore = ciMain;
   int fPromptLoop = us.fPromptLoop;
   us.fPromptLoop = 1;
@@ -648,10 +700,18 @@ void CommandLineX() {
   us.fPromptLoop = fPromptLoop;
   ciMain = ciCore;
   // The earlier window stays open, unchanged, until the program ends.
-  BeginX();
+  EarlierWindow old{pDisplay(), GcDraw(), GcErase()};
+  if (BeginX() && old.dpy != nullptr && old.dpy != pDisplay()) rgEarlierWindow.push_back(old);
 }
 
 void EndX() {
+  FlushPoints();
+  for (const EarlierWindow& w : rgEarlierWindow) {
+    XFreeGC(w.dpy, w.gcDraw);
+    XFreeGC(w.dpy, w.gcErase);
+    XCloseDisplay(w.dpy);  // Takes its window and pixmaps with it.
+  }
+  rgEarlierWindow.clear();
   Display* dpy = pDisplay();
   if (dpy == nullptr) return;
   if (gi.pGcDraw != nullptr) XFreeGC(dpy, GcDraw());
@@ -679,10 +739,12 @@ void DrawOnRootX() {
   Display* dpy = pDisplay();
   if (dpy == nullptr) return;
   for (;;) {
+    FlushPoints();
     XSetWindowBackgroundPixmap(dpy, gi.nRootId, gi.nPixmapId);
     XClearWindow(dpy, gi.nRootId);
     XSync(dpy, False);
     if (gs.nAnimation == 0) break;
+    if (std::abs(gs.nAnimation) >= nAnimateNow) poll(nullptr, 0, cNowWaitMs);
     Animate(gs.nAnimation, 1);
     if (!gs.fKeepTrails) FillPixmap();
     DrawChartX();
@@ -692,52 +754,75 @@ void DrawOnRootX() {
 void PutCanvasX(const Bitmap& bmp) {
   Display* dpy = pDisplay();
   if (dpy == nullptr || bmp.pbPixels.empty()) return;
-  // One pixel request a run of one colour, row by row.
-  size_t cbRow = static_cast<size_t>(bmp.nRowWords) * 4;
-  for (int y = 0; y < bmp.ySize && y < gs.nPixelsY; y++) {
-    const uint8_t* row = bmp.pbPixels.data() + y * cbRow;
-    int x = 0, w = std::min(bmp.xSize, gs.nPixelsX);
-    while (x < w) {
-      int kv = row[3 * x] << 16 | row[3 * x + 1] << 8 | row[3 * x + 2];
-      int x2 = x + 1;
-      while (x2 < w && (row[3 * x2] << 16 | row[3 * x2 + 1] << 8 | row[3 * x2 + 2]) == kv) x2++;
-      XSetForeground(dpy, GcDraw(), PixelOfValue(kv));
-      XFillRectangle(dpy, gi.nPixmapId, GcDraw(), x, y, x2 - x, 1);
-      x = x2;
+  int w = std::min(bmp.xSize, gs.nPixelsX), h = std::min(bmp.ySize, gs.nPixelsY);
+  if (w <= 0 || h <= 0) return;
+  FlushPoints();
+  Visual* vis = DefaultVisual(dpy, gi.nScreenNum);
+  XImage* img = XCreateImage(dpy, vis, gi.nScreenDepth, ZPixmap, 0, nullptr, w, h, BitmapPad(dpy), 0);
+  if (img == nullptr) return;
+  std::vector<char> data(static_cast<size_t>(img->bytes_per_line) * h);
+  img->data = data.data();
+  const bool fTrue = vis->c_class == TrueColor;
+  const Channel red = ChannelOfMask(vis->red_mask), green = ChannelOfMask(vis->green_mask),
+                blue = ChannelOfMask(vis->blue_mask);
+  std::unordered_map<int, unsigned long> mapAllocated;  // Colour maps give each colour once.
+  const size_t cbRow = static_cast<size_t>(bmp.nRowWords) * 4;
+  for (int y = 0; y < h; y++) {
+    const uint8_t* p = bmp.pbPixels.data() + y * cbRow;  // Blue, green, red a pixel.
+    for (int x = 0; x < w; x++, p += 3) {
+      unsigned long pixel;
+      if (fTrue) {
+        pixel = ChannelPixel(p[2], red) | ChannelPixel(p[1], green) | ChannelPixel(p[0], blue);
+      } else {
+        int kv = p[0] << 16 | p[1] << 8 | p[2];
+        auto it = mapAllocated.find(kv);
+        pixel = it != mapAllocated.end() ? it->second : (mapAllocated[kv] = PixelAllocated(kv));
+      }
+      XPutPixel(img, x, y, pixel);
     }
   }
-  if (gi.kPen >= 0) XSetForeground(dpy, GcDraw(), rgbind[gi.kPen & (cPalette - 1)]);
+  XPutImage(dpy, gi.nPixmapId, GcDraw(), img, 0, 0, 0, 0, w, h);
+  img->data = nullptr;  // The vector owns the pixels.
+  XDestroyImage(img);
 }
 
 void WinColor(int k) {
   if (pDisplay() == nullptr) return;
+  FlushPoints();
   XSetForeground(pDisplay(), GcDraw(), rgbind[k & (cPalette - 1)]);
 }
 
 void WinPoint(int x, int y) {
   if (pDisplay() == nullptr) return;
-  XDrawPoint(pDisplay(), gi.nPixmapId, GcDraw(), x, y);
+  constexpr int cCoordMax = 32767;  // X points are 16-bit.
+  if (std::abs(x) > cCoordMax || std::abs(y) > cCoordMax) return;
+  rgPointQueue.push_back(XPoint{static_cast<short>(x), static_cast<short>(y)});
+  if (rgPointQueue.size() >= cPointBatch) FlushPoints();
 }
 
 void WinLine(int x1, int y1, int x2, int y2) {
   if (pDisplay() == nullptr) return;
+  FlushPoints();
   XDrawLine(pDisplay(), gi.nPixmapId, GcDraw(), x1, y1, x2, y2);
   XDrawPoint(pDisplay(), gi.nPixmapId, GcDraw(), x2, y2);  // Native lines leave the end point out.
 }
 
 void WinBlock(int x1, int y1, int x2, int y2) {
   if (pDisplay() == nullptr || x2 < x1 || y2 < y1) return;
+  FlushPoints();
   XFillRectangle(pDisplay(), gi.nPixmapId, GcDraw(), x1, y1, x2 - x1 + 1, y2 - y1 + 1);
 }
 
 void WinArc(int x1, int y1, int x2, int y2) {
   if (pDisplay() == nullptr) return;
+  FlushPoints();
   XDrawArc(pDisplay(), gi.nPixmapId, GcDraw(), std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1),
            0, cFullCircle);
 }
 
 void WinFillArc(int x1, int y1, int x2, int y2) {
   if (pDisplay() == nullptr) return;
+  FlushPoints();
   XFillArc(pDisplay(), gi.nPixmapId, GcDraw(), std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1),
            0, cFullCircle);
 }

@@ -122,7 +122,12 @@ void DetectInterval(TransitSearch* s, int K) {
     for (int t = 0; t < cObjNoStar; t++) {
       if (ignore2[t] || (is.fReturnSearch && t != n)) continue;
       if (s->fFast && t >= objFortune && t <= objLastCusp) continue;
+      // Most pairs are far from every aspect: the first test of DetectLongitude, made once a pair, skips them
+      // before anything else is asked.
+      const double rApart = MinDistance(s->natal.cp.rgObjLon[n], cp1.rgObjLon[t]);
+      const double rMoved = MinDistance(cp1.rgObjLon[t], cp2.rgObjLon[t]) + rEpsilon;
       for (int asp = 1; asp <= s->cAsp; asp++) {
+        if (!us.fParallels && std::fabs(rApart - rAspAngle[asp]) > rMoved) continue;
         if (!FAcceptAspect(n, asp, t)) continue;
         if (us.fParallels)
           DetectParallel(s, n, t, asp, t0);

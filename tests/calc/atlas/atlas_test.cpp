@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/atlas/datafiles.h"
 #include "calc/atlas/regions.h"
 #include "calc/atlas/zonenames.h"
+#include "core/base/angles.h"
+#include "core/base/strings.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 
@@ -102,6 +107,7 @@ TEST(AtlasRows, BadRowsFailTheLoadAndLeaveNoCities) {
       {"first row without zone", "-YY 1\n0\t0\tFR\tA\t\n", "City 0 in unknown time zone: ''"},
       {"file ends early", "-YY 3\n0\t0\tFR\tA\tEurope/Paris\n", "ends before city 1"},
       {"negative count", "-YY -5\n", "-5"},
+      {"count far beyond the rows", "-YY 2147483647\n0\t0\tFR\tA\tEurope/Paris\n", "ends before city 1"},
       {"bad position", "-YY 1\nx\t0\tFR\tA\tEurope/Paris\n", "bad position"},
   };
   for (const Case& c : cases) {
@@ -239,4 +245,40 @@ TEST_F(AtlasFile, TheLookupFormSetsTheCoreChart) {
   EXPECT_EQ(row, -1);
   EXPECT_EQ(ciCore.szPlace, before.szPlace);
   EXPECT_EQ(ciCore.rZone, before.rZone);
+}
+
+// The crossing form looks only at the cities near the crossing: the list is the one a scan of every city gives,
+// near the poles, across the date line and for distances wider than a hemisphere.
+TEST_F(AtlasFile, CrossingListsMatchAFullScan) {
+  const int nRows = us.nAtlasRows, nCross = us.nAstroCrossDist;
+  const bool fMetric = us.fMetricUnits;
+  us.fMetricUnits = 0;
+  us.nAtlasRows = 22;
+  const struct {
+    double lon, lat;
+  } points[] = {{-2.3488, 48.85341}, {179.95, -16.5}, {-151.2, -33.87}, {20.0, 88.5}, {100.0, -89.0}};
+  for (const auto& p : points) {
+    for (const int d : {0, 40, 200, 1500, 20000}) {
+      us.nAstroCrossDist = d;
+      std::vector<std::pair<int, int>> all;  // (whole miles, row) of every city nearer than d
+      for (size_t i = 0; i < rgAtlas.size(); i++) {
+        const int miles = static_cast<int>(SphDistance(rgAtlas[i].rLongitude, rgAtlas[i].rLatitude, p.lon, p.lat) *
+                                           (24901.0 / 360.0));
+        if (miles < d) all.push_back({miles, static_cast<int>(i)});
+      }
+      std::stable_sort(all.begin(), all.end(), [](auto x, auto y) { return x.first < y.first; });
+      std::string want;
+      for (size_t k = 0; k < all.size() && k < 22; k++)
+        want += SzPrintf("%3d: %d mi: %s (", static_cast<int>(k + 1), all[k].first, SzCity(all[k].second).c_str());
+      testing::internal::CaptureStdout();
+      DisplayAtlasNearby(p.lon, p.lat, 0, nullptr, 1);
+      std::string got;
+      std::istringstream lines(testing::internal::GetCapturedStdout());
+      for (std::string s; std::getline(lines, s);) got += s.substr(0, s.rfind('(') + 1);
+      EXPECT_EQ(got, want) << p.lon << " " << p.lat << " within " << d;
+    }
+  }
+  us.nAstroCrossDist = nCross;
+  us.nAtlasRows = nRows;
+  us.fMetricUnits = fMetric;
 }

@@ -164,6 +164,8 @@ TEST(ZoneRules, LoadFailuresAreRefusedAndLeaveNoZones) {
   const std::string rules = "-YY1 1 1\nR 1\n2000 max Mar lastSun 2:00 1:00\n";
   const Case cases[] = {
       {"negative count", "-YY1 -1 0\n"},
+      {"entry count far beyond the rows", "-YY1 1 2147483647\nR 1\n2000 max Mar lastSun 2:00 1:00\n"},
+      {"history count far beyond the rows", rules + "-YY2 1 2147483647\nEurope/Paris 1\n0 R\n"},
       {"file ends early", "-YY1 1 2\nR 2\n2000 max Mar lastSun 2:00 1:00\n"},
       {"entries beyond the total", "-YY1 1 1\nR 2\n2000 max Mar 1 2 1\n2000 max Oct 1 2 0\n"},
       {"rule name too long", "-YY1 1 1\nThirteenChars 1\n2000 max Mar 1 2 1\n"},

@@ -102,6 +102,17 @@ TEST_F(FormulaTest, GeocentricLongitudesMeetTheirLimitsFrom1900To2100) {
   }
 }
 
+// Far from the present the element polynomials leave the range of ellipses; the positions must stay numbers.
+TEST_F(FormulaTest, PositionsStayFiniteMillenniaAway) {
+  for (const double jd : {0.0, 625000.0, 5373484.0}) {
+    CastAt(jd);
+    for (const BodyLimit& limit : rgLimit) {
+      EXPECT_TRUE(std::isfinite(cp0.rgObjLon[limit.obj])) << "object " << limit.obj << " at " << jd;
+      EXPECT_TRUE(std::isfinite(cp0.rgObjLat[limit.obj])) << "object " << limit.obj << " at " << jd;
+    }
+  }
+}
+
 TEST_F(FormulaTest, AnglesAndPlacidusCuspsAgreeWithTheLibraryUpToLatitude60) {
   double worstAngle = 0.0, worstCusp = 0.0;
   const double rgLat[] = {-60.0, -41.5, -23.0, -5.0, 0.0, 7.5, 23.44, 33.3, 51.5, 60.0};

@@ -189,6 +189,10 @@ TEST_F(ChartFile, OldStylePositions) {
   EXPECT_DOUBLE_EQ(cp0.rgCusp[7], 185.0);
   EXPECT_DOUBLE_EQ(cp0.rgObjLon[objCusp12], cp0.rgCusp[12]);
   EXPECT_EQ(FInputData(Write(sz).c_str()), 0) << "no cusps";
+  // A sign number at the end of the integers, or minutes that are no number, give no position.
+  const std::string szRest = sz.substr(sz.find('\n') + 1) + szCusps;
+  for (const char* szBad : {"Sun: 10 -2147483648 30.0\n", "Sun: 10 1 nan\n", "Sun: 10 1 inf\n"})
+    EXPECT_EQ(FInputData(Write(szBad + szRest).c_str()), 0) << szBad;
 }
 
 TEST_F(ChartFile, UnknownFirstByteIsRefused) {

@@ -1,7 +1,10 @@
 #include "core/driver/driver.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,17 @@ TEST(Driver, AFullDiskIsAnError) {
   ProgramRun run = RunProgram({"-YQ", "0", "-qj", "2451545", "-os", "/dev/full"});
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("/dev/full"), std::string::npos) << run.err;
+}
+
+TEST(Driver, AFullStandardOutputIsAnError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ScratchDir dir;
+  const std::string command =
+      "cd '" + dir.path.string() + "' && HOME=. '" KELVORAN_BINARY "' -YQ 0 -qj 2451545 >/dev/full 2>err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(dir.Read("err.txt").find("standard output could not be written"), std::string::npos) << dir.Read("err.txt");
 }
 
 TEST(Driver, LockedFileInputRefusesPictures) {

@@ -7,8 +7,11 @@
 
 // A span of years beyond the limit is refused, whatever form gives it, before a search could run for ever.
 TEST(SpanYears, HugeSpansAreRefused) {
-  const std::vector<std::vector<std::string>> rgForm = {
-      {"-dY", "~Pow 10 400"}, {"-EY", "20000"}, {"-tY", "2000", "-20000"}, {"-dpY", "2000", "~Pow 10 400"}};
+  const std::vector<std::vector<std::string>> rgForm = {{"-dY", "~Pow 10 400"},
+                                                        {"-EY", "20000"},
+                                                        {"-tY", "2000", "-20000"},
+                                                        {"-dpY", "2000", "~Pow 10 400"},
+                                                        {"-ZdY", "1000000"}};
   for (const auto& form : rgForm) {
     std::vector<std::string> args = {"-YQ", "0", "-qj", "2451545"};
     args.insert(args.end(), form.begin(), form.end());

@@ -27,6 +27,7 @@ const MessageCase rgcase[] = {
     {{"-qj", "2451545", "-k", "-YkO", "1", "1", "99"}, "Value 99 passed to parameter #3 of switch -Yk out of range."},
     {{"-YS", "5", "abc"}, "Kelvoran: Bad value passed to parameter #2 of switch -YS"},
     {{"-YY", "3"}, "Kelvoran: Switch only allowed in file context."},
+    {{"-Xs", "-2147483648"}, "Kelvoran: Value -2147483648 passed to parameter #1 of switch -Xs out of range."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SwitchMessages, testing::ValuesIn(rgcase));

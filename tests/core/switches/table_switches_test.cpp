@@ -148,6 +148,9 @@ const FieldCase rgcaseTables[] = {
     {"YF latitude minutes carry the sign when the degrees are 0",
      {"-YF", "2", "0", "1", "0", "0", "-30", "0", "1"},
      [] { EXPECT_DOUBLE_EQ(cp0.rgObjLat[objMoon], -0.5); }},
+    {"YF takes latitude degrees at the end of the integers",
+     {"-YF", "2", "0", "1", "0", "-2147483648", "0", "0", "1"},
+     [] { EXPECT_TRUE(std::isfinite(cp0.rgObjLat[objMoon])); }},
     {"YF on the Nadir sets cusps 4 and 10",
      {"-YF", "25", "15", "4", "0", "0", "0", "0", "1"},
      [] {
@@ -207,6 +210,8 @@ const FailCase rgcaseFailures[] = {
     {{"-YS", "5", "-1"}, "Value -1 passed to parameter #2 of switch -YS out of range."},
     {{"-Ye", "33", "1"}, "Value 33 passed to parameter #1 of switch -Ye out of range."},
     {{"-Yeb", "40", "0"}, "Value 0 passed to parameter #2 of switch -Ye out of range."},
+    {{"-Yea", "40", "2147483647"}, "Value 2147483647 passed to parameter #2 of switch -Ye out of range."},
+    {{"-Ye", "40", "-2147483647"}, "Value -2147483647 passed to parameter #2 of switch -Ye out of range."},
     {{"-YJ", "84", "1", "0"}, "Value 84 passed to parameter #1 of switch -YJ out of range."},
     {{"-YJ", "5", "13", "0"}, "Value 13 passed to parameter #2 of switch -YJ out of range."},
     {{"-YAD", "21", "a", "b", "c"}, "Value 21 passed to parameter #1 of switch -YAD out of range."},

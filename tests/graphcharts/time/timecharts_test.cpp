@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -179,6 +181,114 @@ TEST_F(TimeChartTest, AspectGraphPeaksAtTheNewMoon) {
   const double jdNew = swe_julday(2000, 1, 6, 18.0 + 14.0 / 60.0, SE_GREG_CAL);
   EXPECT_NEAR(cBest, HoursIntoJanuary(jdNew) / 24.0 * pu, 1.5);
   EXPECT_GE(hBest, 12 * u - 2);
+}
+
+// Each row of the in-day graph is one pair and aspect. A display list in another order than the objects' own
+// moves the rows about but must not lose any.
+TEST_F(TimeChartTest, AspectGraphRowsDoNotDependOnTheListOrder) {
+  Only({objSun, objMoon, objMercury, objVenus, objMars, objJupiter});
+  us.fGraphAllObjects = 1;
+  const int W = 600, H = 600;
+  const auto rows = [&]() {
+    OpenCanvas(gmodeAspectGraph, W, H);
+    XChartTransit(0, 0);
+    std::multiset<std::vector<int>> bands;
+    const int u = gi.nGlyphUnit;
+    // The label of each row, its two glyphs and the aspect's, inside the border and the lines between rows.
+    for (int y = 12 * gi.nTextHalfStep + 12 * u; y < H; y += 12 * u) {
+      std::vector<int> band;
+      for (int yy = y - 12 * u + 1; yy < y; yy++)
+        for (int x = 1; x < 36 * u; x++) band.push_back(GetXY(x, yy));
+      bands.insert(band);
+    }
+    return bands;
+  };
+  const auto inIndexOrder = rows();
+  us.szHookObjOrder = "=Z Neg @Z";  // Every cast lists the objects from the highest index down.
+  Cast();
+  ASSERT_EQ(rgobjList[0], cObjNoStar - 1);
+  const auto reversed = rows();
+  EXPECT_EQ(inIndexOrder, reversed);
+  const std::vector<int> empty(static_cast<size_t>(36 * gi.nGlyphUnit - 1) * (12 * gi.nGlyphUnit - 1),
+                               rgbbmp[gi.kPaper]);
+  EXPECT_GE(inIndexOrder.size() - inIndexOrder.count(empty), 4u);
+}
+
+// Days of the month whose cells differ between two drawings of the January 2000 calendar on a 1200 × 900 canvas;
+// -1 stands for a change outside the day cells.
+std::set<int> ChangedDays(const std::vector<int>& a, const std::vector<int>& b, int W, int H) {
+  const int c = W / 8, left = (W - 7 * c) / 2, q = H / 8, top = q * 3 / 2;
+  std::set<int> days;
+  for (int y = 0; y < H; y++)
+    for (int x = 0; x < W; x++) {
+      if (a[y * W + x] == b[y * W + x]) continue;
+      const int col = (x - left) / c, row = (y - top) / q, day = row * 7 + col - 6 + 1;
+      days.insert(x < left || y < top || col > 6 || row > 5 || day < 1 || day > 31 ? -1 : day);
+    }
+  return days;
+}
+
+// A progressed calendar draws the month shown, progressed from the birth chart one day of life a year: the
+// progressed Sun's trine to the progressed Saturn falls on the day where the library's positions meet at 120
+// degrees, whatever month the transit chart names.
+TEST_F(TimeChartTest, ProgressedCalendarDrawsTheMonthShown) {
+  Only({objSun, objSaturn});
+  us.nAspectCount = 5;
+  is.fProgressedSearch = 1;
+  ciTran = ciMain;
+  ciTran.nMonth = 7;
+  ciTran.nYear = 2030;
+  const double jdBirth = swe_julday(2000, 1, 1, 12.0, SE_GREG_CAL);
+  const auto orbAt = [&](int day) {
+    const double jd = jdBirth + (swe_julday(2000, 1, day, 0.0, SE_GREG_CAL) - jdBirth) / 365.24219;
+    double sun[6], saturn[6];
+    char serr[AS_MAXCH];
+    swe_calc_ut(jd, SE_SUN, SEFLG_MOSEPH, sun, serr);
+    swe_calc_ut(jd, SE_SATURN, SEFLG_MOSEPH, saturn, serr);
+    return std::remainder(sun[0] - saturn[0] - 240.0, 360.0);
+  };
+  int dayTrine = -1;
+  for (int day = 1; day <= 31 && dayTrine < 0; day++)
+    if ((orbAt(day) < 0.0) != (orbAt(day + 1) < 0.0)) dayTrine = day;
+  ASSERT_GT(dayTrine, 0);
+  const int W = 1200, H = 900;
+  OpenCanvas(gmodeCalendar, W, H);
+  gs.fAspectGlyphs = 0;
+  XChartCalendar();
+  const std::vector<int> plain = Pixels();
+  OpenCanvas(gmodeCalendar, W, H);
+  gs.fAspectGlyphs = 1;
+  XChartCalendar();
+  EXPECT_EQ(ChangedDays(plain, Pixels(), W, H), std::set<int>{dayTrine});
+  EXPECT_EQ(ciMain.nMonth, 1);
+  EXPECT_EQ(ciTran.nMonth, 7);
+  EXPECT_EQ(ciTran.nYear, 2030);
+  is.fProgressedSearch = 0;
+}
+
+// The year calendar runs one search a month, so that every month shows events; afterwards the main chart is
+// cast as it was, not left in December.
+TEST_F(TimeChartTest, YearCalendarSearchesEveryMonthAndLeavesTheChartAsItWas) {
+  us.fCalendarYear = 1;
+  us.nAspectCount = 5;
+  const double lonSun = cp0.rgObjLon[objSun];
+  const int W = 1600, H = 1200, w = W / 4, h = H / 3;  // Four months by three.
+  OpenCanvas(gmodeCalendar, W, H);
+  gs.fAspectGlyphs = 0;
+  XChartCalendar();
+  const std::vector<int> plain = Pixels();
+  OpenCanvas(gmodeCalendar, W, H);
+  gs.fAspectGlyphs = 1;
+  XChartCalendar();
+  const std::vector<int> marked = Pixels();
+  std::set<int> months;
+  for (int y = 0; y < H; y++)
+    for (int x = 0; x < W; x++)
+      if (plain[y * W + x] != marked[y * W + x]) months.insert((y / h) * 4 + x / w + 1);
+  EXPECT_EQ(months.size(), 12u);
+  EXPECT_EQ(ciMain.nMonth, 1);
+  EXPECT_EQ(ciCore.nMonth, 1);
+  EXPECT_DOUBLE_EQ(cp0.rgObjLon[objSun], lonSun);
 }
 
 // Biorhythm curves pass the centre line at the values of their cycles: a newborn's all at 0.

@@ -16,6 +16,7 @@
 #include "graphcharts/wire/globe.h"
 #include "graphcharts/wire/sphere.h"
 #include "graphics/devices/wire.h"
+#include "textcharts/relation.h"
 
 namespace {
 
@@ -137,15 +138,23 @@ TEST_F(WireChartTest, GlobeOfTwoChartsStaysOnChartOnesMeridian) {
   gs.fObjectLabels = 0;
   WireDrawGlobe(0, 0.0);
   const WireOut one = Finish();
-  // A second chart of the same instant 90 degrees west, cast last as a relationship's charts are.
-  const ChartInfo ciFirst = ciCore;
-  SetChart(1, 1, 2000, 12.0, 90.0, 51.5);
-  CastChart(2);
-  ciCore = ciFirst;
+  const double rMeridianRA = is.rMeridianRA, rAscendant = is.rAscendant, rVertex = is.rVertex;
+  // A comparison with a second chart of the same instant 90 degrees west, which is cast last.
+  const ChartInfo ciTwinSaved = ciTwin;
+  const ChartPoints cp1Saved = cp1, cp2Saved = cp2;
+  ciTwin = ciMain;
+  ciTwin.rLongitude = 90.0;
   us.nRelationMode = relComparison;
+  CastRelation();
+  EXPECT_EQ(is.rMeridianRA, rMeridianRA);
+  EXPECT_EQ(is.rAscendant, rAscendant);
+  EXPECT_EQ(is.rVertex, rVertex);
   WireBegin();
   WireDrawGlobe(0, 0.0);
   EXPECT_EQ(Finish().lines, one.lines);
+  ciTwin = ciTwinSaved;
+  cp1 = cp1Saved;
+  cp2 = cp2Saved;
 }
 
 TEST_F(WireChartTest, GlobePointsLieOnTheirSphereForAnyViewAndTheNorthPoleIsUp) {
@@ -256,6 +265,27 @@ TEST_F(WireChartTest, SphereOutlinesStayAmongTheStarsInEveryView) {
             << lon << " " << lat << " rot " << c.rotation << " align " << c.fAlign;
       }
   }
+}
+
+// Each house number is flat text at the depth of the point halfway between its house's cusps, on the circle of
+// the house frame 82 degrees either side of the prime vertical.
+TEST_F(WireChartTest, SphereHouseNumbersSitHalfwayBetweenTheirCusps) {
+  gi.nGraphMode = gmodeSphere;
+  gs.fShowChartInfo = 0;
+  us.nHouse3DMode = 1;
+  us.fHouses3D = 0;
+  WireChartSphere();
+  const WireOut out = Finish();
+  const int R = 2860, nReach = 6 * gi.nTextHalfStep;
+  for (const double lat : {-82.0, 82.0})
+    for (int h = 1; h <= 12; h++) {
+      int x, y, z;
+      WireSpherePrime(Midpoint(cp0.rgCusp3D[h], cp0.rgCusp3D[h % 12 + 1]), lat, R, &x, &y, &z);
+      int cNear = 0;
+      for (const Segment& sg : out.segments)
+        cNear += sg[2] == z && sg[5] == z && std::abs(sg[0] - x) <= nReach && std::abs(sg[1] - y) <= nReach;
+      EXPECT_GE(cNear, 2) << "house " << h << " at latitude " << lat;
+    }
 }
 
 TEST_F(WireChartTest, SphereFileHasItsCirclesAndEndsWithTheCentreMark) {

@@ -1,0 +1,48 @@
+// The local map around London: the chart place in the middle, and the crowded atlas of the region named
+// sparingly enough that the map stays legible.
+#include "graphcharts/maps/localmap.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/atlas/atlas.h"
+#include "calc/atlas/datafiles.h"
+#include "graphcharts/sky_canvas.h"
+
+namespace {
+
+class LocalMapTest : public SkyCanvasTest {
+ protected:
+  void SetUp() override {
+    SkyCanvasTest::SetUp();
+    if (is.nAtlasRows < 100000) {
+      ASSERT_TRUE(FLoadSectionsFromFile(DataPath("atlas.kr")));
+    }
+    Cast();
+  }
+};
+
+TEST_F(LocalMapTest, TheChartPlaceIsInTheMiddleAndTheTownsLeaveTheMapVisible) {
+  OpenCanvas(gmodeLocalMap, 600, 600);
+  FreeBmp(gi.bmpWorld);
+  gi.fWorldMissing = true;  // the coastlines, not the world picture
+  XChartLocal();
+  EXPECT_TRUE(FColourNear(299, 299, kMainB[8]));
+  // The frame of a 600 by 600 canvas at text step 2 runs from (24, 12) to (575, 587). Hundreds of the atlas's
+  // towns lie inside it; their spots and names may take only a small part of it.
+  const int kCity = rgbbmp[kRainbowB[2]];
+  int cCity = 0, cAll = 0;
+  for (int y = 12; y <= 587; y++)
+    for (int x = 24; x <= 575; x++) {
+      cAll++;
+      cCity += GetXY(x, y) == kCity;
+    }
+  EXPECT_LT(cCity, cAll / 10);
+  // The largest place in view, the City of London (0.09 W, 51.51 N), is named just below its spot, a few
+  // pixels left of the chart place.
+  int cName = 0;
+  for (int y = 304; y <= 316; y++)
+    for (int x = 250; x <= 345; x++) cName += GetXY(x, y) == kCity;
+  EXPECT_GT(cName, 30);
+}
+
+}  // namespace

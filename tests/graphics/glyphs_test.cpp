@@ -1,0 +1,134 @@
+// The turtle language at the ends of its strings and counts, the text font, and the glyphs as the program draws
+// them: -YXD and -YXA forms, and glyph characters that no one-byte font can hold.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/run_program.h"
+#include "core/model/settings.h"
+#include "graphics/bitmap.h"
+#include "graphics/glyphs/draw.h"
+#include "graphics/glyphs/glyph_tables.h"
+#include "graphics/glyphs/turtle.h"
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "graphics/records.h"
+
+namespace {
+
+const std::vector<std::string> kChart = {"-YQ", "0", "-qa", "7", "4", "1990", "12:00", "0", "0W00", "51N30"};
+
+std::vector<std::string> Args(std::vector<std::string> more) {
+  std::vector<std::string> v = kChart;
+  v.insert(v.end(), more.begin(), more.end());
+  return v;
+}
+
+// A true-colour canvas on the bitmap device, glyph unit 1, with errors reported and survived as under -Q.
+struct Canvas {
+  Canvas(int w, int h) {
+    gi.fToFile = 1;
+    gi.nDeviceNow = gdevBitmap;
+    gi.fCanvasRgbNow = 1;
+    gs.nPixelsX = w;
+    gs.nPixelsY = h;
+    FAllocateBmp(gi.bmpCanvas, w, h);
+    gi.nCanvasX = w;
+    gi.nCanvasY = h;
+    gi.nGlyphUnit = 1;
+    gi.nUnitsPerPixel = 1;
+    us.fPromptLoop = 1;
+    DrawColor(colorBlack);
+    DrawBlock(0, 0, w - 1, h - 1);
+    DrawColor(colorWhite);
+  }
+  ~Canvas() {
+    gi = GraphicState{};
+    gs = GraphicOptions{};
+    us.fPromptLoop = 0;
+  }
+  int Lit(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y <= y1; y++)
+      for (int x = x0; x <= x1; x++) n += GetXY(x, y) != 0;
+    return n;
+  }
+};
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t i = text.find(what); i != std::string::npos; i = text.find(what, i + 1)) n++;
+  return n;
+}
+
+TEST(TurtleEnds, APrefixWithoutItsDirectionStopsAtTheEndOfTheString) {
+  for (const char* s : {"R2B", "R2N", "r2n"}) {
+    Canvas canvas(8, 4);
+    testing::internal::CaptureStderr();
+    DrawTurtle(s, 1, 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Count(err, "Bad draw turtle action character"), 1) << s << ": " << err;
+    EXPECT_EQ(gi.nPenX, 3) << s;
+    EXPECT_EQ(gi.nPenY, 1) << s;
+    EXPECT_EQ(canvas.Lit(0, 0, 7, 3), 3) << s;  // Only the line of the first move.
+  }
+}
+
+TEST(TurtleEnds, AHugeCountIsHeldAtTheLimit) {
+  for (const char* s : {"R2000000000", "R99999999999999999999999"}) {
+    Canvas canvas(8, 2);
+    DrawTurtle(s, 0, 0);
+    EXPECT_EQ(gi.nPenX, cTurtleCountMax) << s;
+    EXPECT_EQ(canvas.Lit(0, 0, 7, 0), 8) << s;
+    TurtleBox box;
+    char chBad = 0;
+    ASSERT_TRUE(FTurtleBounds(s, &box, &chBad));
+    EXPECT_EQ(box.xMax, cTurtleCountMax);
+  }
+}
+
+TEST(TextFont, EveryPrintableCodeHasAGlyphAndTheDegreeSignIsARingAtTheTop) {
+  for (int ch = 33; ch <= 255; ch++) {
+    bool fBlank = ch == 0x81 || ch == 0x8D || ch == 0x8F || ch == 0x90 || ch == 0x9D || ch == 0xA0;
+    EXPECT_EQ(*szDrawCh[ch - 32] == '\0', fBlank) << "code " << ch;
+  }
+  Canvas canvas(16, 16);
+  DrawSz("\xB0", 0, 0, dtLeft | dtTop);   // One pixel a grid step: grid point (x, y) is pixel (1 + x, y).
+  EXPECT_EQ(canvas.Lit(0, 0, 15, 2), 6);  // A ring of six points in the top three rows of the cell,
+  EXPECT_EQ(canvas.Lit(0, 3, 15, 15), 0);
+  EXPECT_EQ(GetXY(2, 1), 0);  // open in the middle.
+}
+
+TEST(GlyphSwitches, OneFormSetsOnlyTheSingleSizeStringAndItsErrorsNameTheLetter) {
+  ProgramRun r = RunProgram(Args({"-YXD1", "Sun", "R4Q", "-Xbw", "-Xo", "o.bmp"}));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Kelvoran: Bad draw turtle action character: 'Q'"), std::string::npos) << r.err;
+  r = RunProgram(Args({"-YXA1", "Square", "U3Z", "-XA", "-Xbw", "-Xo", "o.bmp"}));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("character: 'Z'"), std::string::npos) << r.err;
+  // The full form takes both strings and nothing more.
+  r = RunProgram(Args({"-YXD", "Sun", "R4", "U4K", "-Xbw", "-Xo", "o.bmp"}));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("character: 'K'"), std::string::npos) << r.err;
+  r = RunProgram(Args({"-YXD", "Sun", "R4", "U4", "-Xbw", "-Xo", "o.bmp"}));
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(GlyphFonts, CodePointsBeyondOneByteAreDrawnAsTurtleGlyphsInPostScript) {
+  // Text in Courier, objects in the Unicode font: the Sun is 9737, the Moon 9789, Venus 9792. Cut to one byte
+  // they would be a tab, '=' and '@'.
+  ScratchDir dir;
+  ProgramRun r = RunProgramIn(dir, Args({"-YXf", "60060", "-Xp", "-Xo", "f.eps"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string eps = dir.Read("f.eps");
+  for (const char* bad : {"(\t)center", "(=)center", "(@)center"}) EXPECT_EQ(eps.find(bad), std::string::npos) << bad;
+  // With objects in a one-byte font the same chart writes its object glyphs as characters.
+  r = RunProgramIn(dir, Args({"-YXf", "60020", "-Xp", "-Xo", "g.eps"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string g = dir.Read("g.eps");
+  EXPECT_NE(g.find("(Q)center"), std::string::npos);  // The Sun in that font.
+  EXPECT_GT(Count(g, ")center"), Count(eps, ")center"));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Measures the program's speed and memory against the work it cannot avoid.
+
+Each figure is measured in this run: a natal listing against swetest for the same bodies and houses; the searches
+over a period against a bare loop that makes the same ephemeris library calls again (recorded from the program by
+a preloaded library, replayed by swe_replay); the rest in absolute times. Times are processor time (user and
+system), the best of several runs, so that a busy machine disturbs them little; the clock time is shown beside
+them. Memory is the peak resident size. This is a benchmark, not a test: it prints and never fails.
+
+    tools/bench/bench.py --program build/kelvoran --tools build/bench [--repeat 5]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+MIB = 1024.0
+
+NATAL = ["-qa", "6", "15", "1990", "14:30", "5", "74W00", "40N43"]
+# The same moment (19:30 universal time), bodies Sun to Pluto and the mean node, and Placidus houses at the place.
+SWETEST_NATAL = ["-b15.6.1990", "-ut19:30", "-p0123456789m", "-house-74,40.716667,P", "-head"]
+CHART = ["-qj", "2451545"]
+
+# Searches over a period: (name, switches of the span measured, switches of a span half as long or shorter).
+SPANS = [
+    ("-EY 100", ["-EY", "100"], ["-EY", "50"]),
+    ("-Zdy", ["-Zdy"], ["-Zdm"]),
+    ("-dY 10", ["-dY", "10"], ["-dY", "5"]),
+    ("-tY 2000 10", ["-tY", "2000", "10"], ["-tY", "2000", "5"]),
+]
+
+LIMIT_NATAL_RATIO = 2.0
+LIMIT_NATAL_MIB = 12.0
+LIMIT_SPAN_RATIO = 1.3
+GROWTH_SLACK_MIB = 0.5  # Peak sizes of two spans that differ less than this count as equal.
+
+
+def clean_env(folder, extra=None):
+    env = {k: v for k, v in os.environ.items() if k not in ("SE_EPHE_PATH", "KLVR730", "KELVORAN", "KLVR", "DISPLAY")}
+    env["HOME"] = folder
+    env.update(extra or {})
+    return env
+
+
+TIME = "/usr/bin/time"
+
+
+def run_once(argv, folder, env):
+    """Runs a command with its output thrown away; returns (clock seconds, processor seconds)."""
+    start = time.perf_counter()
+    process = subprocess.Popen(argv, cwd=folder, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    wall = time.perf_counter() - start
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        print("bench: %s exited with %d" % (" ".join(argv), code), file=sys.stderr)
+    return wall, usage.ru_utime + usage.ru_stime
+
+
+def peak_kib(argv, folder, env):
+    """The peak resident size, through /usr/bin/time: a child forked from this interpreter shares its pages
+    until it runs the program, and would count them."""
+    if not os.access(TIME, os.X_OK):
+        return float("nan")
+    report = os.path.join(folder, ".time")
+    subprocess.run([TIME, "-f", "%M", "-o", report] + argv, cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(report) as handle:
+        return int(handle.read().split()[-1])
+
+
+def best(argv, folder, env, repeat):
+    runs = [run_once(argv, folder, env) for _ in range(repeat)]
+    return min(r[0] for r in runs), min(r[1] for r in runs), peak_kib(argv, folder, env)
+
+
+def verdict(ok):
+    return "ok" if ok else "OVER"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", default="build/kelvoran")
+    parser.add_argument("--tools", default="build/bench", help="folder of swe_record.so and swe_replay")
+    parser.add_argument("--swetest", default=shutil.which("swetest") or "swetest")
+    parser.add_argument("--repeat", type=int, default=5)
+    options = parser.parse_args()
+
+    program = os.path.abspath(options.program)
+    recorder = os.path.abspath(os.path.join(options.tools, "swe_record.so"))
+    replayer = os.path.abspath(os.path.join(options.tools, "swe_replay"))
+    for path in (program, recorder, replayer):
+        if not os.path.exists(path):
+            sys.exit("bench: %s is missing" % path)
+    folder = tempfile.mkdtemp(prefix="kelvoran-bench-")
+    env = clean_env(folder)
+    repeat = max(1, options.repeat)
+    k = [program, "-YQ", "0"]
+    rows = []
+
+    def row(work, wall, cpu, mib, against, ok):
+        rows.append((work, "%.3f s" % cpu, "%.3f s" % wall, "%.1f" % mib, against, verdict(ok)))
+
+    try:
+        # One natal listing against swetest.
+        quick = max(20, 4 * repeat)  # Runs of a few milliseconds: more of them.
+        wall, cpu, kib = best(k + NATAL, folder, env, quick)
+        swall, scpu, _ = best([options.swetest] + SWETEST_NATAL, folder, env, quick)
+        ratio = cpu / scpu if scpu > 0 else float("inf")
+        row("natal listing", wall, cpu, kib / MIB, "%.2f x swetest (%.3f s); limit %g x, %g MiB" % (
+            ratio, scpu, LIMIT_NATAL_RATIO, LIMIT_NATAL_MIB), ratio <= LIMIT_NATAL_RATIO and kib / MIB <= LIMIT_NATAL_MIB)
+
+        # Searches against the bare loop of their own library calls.
+        record = os.path.join(folder, "calls.bin")
+        for name, span, shorter in SPANS:
+            run_once(k + CHART + span, folder, clean_env(folder, {"LD_PRELOAD": recorder,
+                                                                   "KELVORAN_SWE_RECORD": record}))
+            out = subprocess.run([replayer, record, str(repeat)], capture_output=True, text=True, check=True)
+            bare, calls = float(out.stdout.split()[0]), int(out.stdout.split()[1])
+            wall, cpu, kib = best(k + CHART + span, folder, env, repeat)
+            kib_short = peak_kib(k + CHART + shorter, folder, env)
+            ratio = cpu / bare if bare > 0 else float("inf")
+            grows = kib / MIB > kib_short / MIB + GROWTH_SLACK_MIB
+            row(name, wall, cpu, kib / MIB,
+                "%.2f x bare loop (%.3f s, %d calls); limit %g x; %s: %.1f MiB" % (
+                    ratio, bare, calls, LIMIT_SPAN_RATIO, " ".join(shorter), kib_short / MIB),
+                ratio <= LIMIT_SPAN_RATIO and not grows)
+
+        # Absolute figures.
+        absolute = [
+            ("-R1 -A 18 -g -a -m", CHART + ["-R1", "-A", "18", "-g", "-a", "-m"], 0.3, None),
+            ("chart with -zN", ["-qd", "6", "15", "1990", "-zN", "New York"], 0.1, None),
+            ("wheel to BMP", CHART + ["-X", "-Xbw", "-Xo", "wheel.bmp"], 0.02, None),
+            ("wheel to BMP 4096", CHART + ["-X", "-Xbw", "-Xw", "4096", "4096", "-Xo", "wheel.bmp"], 0.5, 80.0),
+        ]
+        for name, args, limit, limit_mib in absolute:
+            wall, cpu, kib = best(k + args, folder, env, max(repeat, 10) if limit < 0.1 else repeat)
+            text = "limit %g s" % limit + (", %g MiB" % limit_mib if limit_mib else "")
+            row(name, wall, cpu, kib / MIB, text,
+                cpu <= limit and (limit_mib is None or kib / MIB <= limit_mib))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+    head = ("work", "cpu", "clock", "MiB", "against", "")
+    widths = [max(len(str(r[i])) for r in rows + [head]) for i in range(len(head))]
+    for r in [head] + rows:
+        print("  ".join(str(cell).ljust(width) for cell, width in zip(r, widths)).rstrip())
+
+
+if __name__ == "__main__":
+    main()
