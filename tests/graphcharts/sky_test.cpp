@@ -184,6 +184,27 @@ TEST_F(HorizonChartTest, TelescopeCentresTheMoonAndShowsItsPhase) {
   EXPECT_TRUE(FColourNear(299 - 25, 299, kObjB[objMoon]) || FColourNear(299 + 25, 299, kObjB[objMoon]));
 }
 
+// In monochrome the lit and the dark part would both be ink: the dark part is paper inside an ink outline, so
+// the crescent (lit on the left, radius 34 about the centre) still shows.
+TEST_F(HorizonChartTest, MonochromeTelescopeKeepsThePhase) {
+  gs.nTelescopeObject = objMoon;
+  Cast();
+  OpenCanvas(gmodeTelescope);
+  gs.fColorGraphics = 0;
+  InitColorsX();
+  DrawColor(gi.kPaper);
+  DrawBlock(0, 0, gs.nPixelsX - 1, gs.nPixelsY - 1);
+  XChartTelescope();
+  const int ink = rgbbmp[gi.kInk], paper = rgbbmp[gi.kPaper];
+  ASSERT_NE(ink, paper);
+  EXPECT_EQ(GetXY(299 - 30, 299), ink);  // The lit limb.
+  EXPECT_EQ(GetXY(299, 299), paper);     // The dark middle.
+  EXPECT_EQ(GetXY(299 + 20, 299), paper);
+  bool fOutline = false;  // The dark limb's outline.
+  for (int x = 299 + 30; x <= 299 + 37; x++) fOutline = fOutline || GetXY(x, 299) == ink;
+  EXPECT_TRUE(fOutline);
+}
+
 // A field a hundred-millionth of a degree across, centred on a body, lies wholly on its disc: the disc is wider
 // than the pixel range, and still covers the view.
 TEST_F(HorizonChartTest, TelescopeFarInsideADiscShowsOnlyTheDisc) {

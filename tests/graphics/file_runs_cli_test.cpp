@@ -206,6 +206,27 @@ TEST(FileRuns, WindowLeavesTheCanvasWithoutItsSidebar) {
   EXPECT_EQ(SettingLine(dir.Read("w.kr"), ":Xw"), ":Xw 600 600");
 }
 
+// The same for settings written from the window's own command line (Enter) while the window is still open.
+TEST(FileRuns, WindowCommandLineWritesTheCanvasWithoutItsSidebar) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  ScratchDir dir;
+  dir.Write("line.txt", "-od c.kr\n");
+  std::string chart;
+  for (const std::string& word : rgChart) chart += " " + word;
+  // Enter reads the line and opens a second window; Escape in each window then ends the run.
+  std::string inner = std::string(KELVORAN_BINARY) + chart +
+                      " -X <line.txt >out.txt 2>err.txt & P=$!; W=; for i in 1 2 3 4 5 6 7 8 9 10; do sleep 1;"
+                      " W=$(xdotool search --name Kelvoran 2>/dev/null | head -1); [ -n \"$W\" ] && break; done;"
+                      " xdotool key --window \"$W\" Return; sleep 2;"
+                      " for W in $(xdotool search --name Kelvoran 2>/dev/null); do xdotool key --window \"$W\" Escape;"
+                      " sleep 0.5; done; wait $P";
+  std::string cmd = "cd '" + dir.path.string() + "' && HOME='" + dir.path.string() +
+                    "' ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a sh -c '" + inner + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.Read("err.txt");
+  EXPECT_EQ(SettingLine(dir.Read("c.kr"), ":Xw"), ":Xw 600 600");
+}
+
 // Set and clear pixels of an X11 bitmap as xbmtopbm reads them.
 std::pair<long, long> XbmCounts(const std::string& path) {
   std::string cmd = "xbmtopbm '" + path + "' 2>/dev/null | pnmtoplainpnm | tail -n +3";

@@ -4,7 +4,7 @@
 Each figure is measured in this run: a natal listing against swetest for the same bodies and houses; the searches
 over a period against a bare loop that makes the same ephemeris library calls again (recorded from the program by
 a preloaded library, replayed by swe_replay); the rest in absolute times. Times are processor time (user and
-system), the best of several runs, so that a busy machine disturbs them little; the clock time is shown beside
+system), the median of several runs, so that a busy machine disturbs them little; the clock time is shown beside
 them. Memory is the peak resident size. This is a benchmark, not a test: it prints and never fails.
 
     tools/bench/bench.py --program build/kelvoran --tools build/bench [--repeat 5]
@@ -13,6 +13,7 @@ them. Memory is the peak resident size. This is a benchmark, not a test: it prin
 import argparse
 import os
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -75,8 +76,14 @@ def peak_kib(argv, folder, env):
 
 
 def best(argv, folder, env, repeat):
+    """Median clock and processor times of the runs, and the peak size."""
     runs = [run_once(argv, folder, env) for _ in range(repeat)]
-    return min(r[0] for r in runs), min(r[1] for r in runs), peak_kib(argv, folder, env)
+    return (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs),
+            peak_kib(argv, folder, env))
+
+
+def seconds(t):
+    return "%.1f ms" % (t * 1000) if t < 1 else "%.3f s" % t
 
 
 def verdict(ok):
@@ -104,7 +111,7 @@ def main():
     rows = []
 
     def row(work, wall, cpu, mib, against, ok):
-        rows.append((work, "%.3f s" % cpu, "%.3f s" % wall, "%.1f" % mib, against, verdict(ok)))
+        rows.append((work, seconds(cpu), seconds(wall), "%.1f" % mib, against, verdict(ok)))
 
     try:
         # One natal listing against swetest.
@@ -112,8 +119,8 @@ def main():
         wall, cpu, kib = best(k + NATAL, folder, env, quick)
         swall, scpu, _ = best([options.swetest] + SWETEST_NATAL, folder, env, quick)
         ratio = cpu / scpu if scpu > 0 else float("inf")
-        row("natal listing", wall, cpu, kib / MIB, "%.2f x swetest (%.3f s); limit %g x, %g MiB" % (
-            ratio, scpu, LIMIT_NATAL_RATIO, LIMIT_NATAL_MIB), ratio <= LIMIT_NATAL_RATIO and kib / MIB <= LIMIT_NATAL_MIB)
+        row("natal listing", wall, cpu, kib / MIB, "%.2f x swetest (%s); limit %g x, %g MiB" % (
+            ratio, seconds(scpu), LIMIT_NATAL_RATIO, LIMIT_NATAL_MIB), ratio <= LIMIT_NATAL_RATIO and kib / MIB <= LIMIT_NATAL_MIB)
 
         # Searches against the bare loop of their own library calls.
         record = os.path.join(folder, "calls.bin")
@@ -127,8 +134,8 @@ def main():
             ratio = cpu / bare if bare > 0 else float("inf")
             grows = kib / MIB > kib_short / MIB + GROWTH_SLACK_MIB
             row(name, wall, cpu, kib / MIB,
-                "%.2f x bare loop (%.3f s, %d calls); limit %g x; %s: %.1f MiB" % (
-                    ratio, bare, calls, LIMIT_SPAN_RATIO, " ".join(shorter), kib_short / MIB),
+                "%.2f x bare loop (%s, %d calls); limit %g x; %s: %.1f MiB" % (
+                    ratio, seconds(bare), calls, LIMIT_SPAN_RATIO, " ".join(shorter), kib_short / MIB),
                 ratio <= LIMIT_SPAN_RATIO and not grows)
 
         # Absolute figures.

@@ -128,6 +128,7 @@ class Case:
         self.beside = {}  # data file name -> bytes, written beside a copy of the program
         self.outputs = set()  # names the command writes to; these may change
         self.full_disk = False  # the command must fail because every write goes to /dev/full
+        self.stdout_full = False  # the standard output goes to /dev/full
         self.kind = ""
 
 
@@ -159,7 +160,8 @@ class Generator:
 
     def value(self, kind):
         rng = self.rng
-        if rng.random() < 0.25:
+        # File names come only from the lists below, so that no case writes outside its folder.
+        if kind not in "wfFbY" and rng.random() < 0.25:
             return self.odd()
         pick = rng.choice
         if kind == "m":
@@ -401,7 +403,7 @@ class Generator:
         elif which == "zones":
             case.beside["timezone.kr"] = self.mutate(self.seed_file("timezone.kr"), True)
             words += ["-qd", self.value("m"), "1", self.value("y"), "-zN", self.value("s"),
-                      rng.choice(["-v", "-Nz", "-z0 24"])]
+                      ] + rng.choice([["-v"], ["-Nz"], ["-z0", "24", "-v"]])
         elif which == "series":
             family = rng.choice(["LRZ5_", "CHI_", "CPJV_"])
             number = rng.randint(21, 26)
@@ -446,7 +448,10 @@ class Generator:
         rng = self.rng
         self.case.full_disk = True
         chart = ["-YQ", "0", "-qj", str(rng.randint(2400000, 2500000))]
-        writer = rng.choice(["-o", "-o0", "-oa", "-od", "-os", ">", "device"])
+        writer = rng.choice(["-o", "-o0", "-oa", "-od", "-os", ">", "device", "stdout"])
+        if writer == "stdout":  # the standard output itself on a full disk
+            self.case.stdout_full = True
+            return chart + [rng.choice(["-v", "-g", "-a", "-dy", "-E", "-H", "-K"])]
         if writer == "device":
             device = rng.choice(["-Xbw", "-Xbb", "-Xbn", "-Xba", "-Xbc", "-Xbv", "-Xp", "-Xp0", "-XM", "-X3"])
             chart_type = rng.choice([[], ["-g"], ["-XW"], ["-Zd"], ["-K"], ["-XX"]])
@@ -540,7 +545,7 @@ def run_case(case, program, data_dir, timeout, scratch_root):
         binary = write_case_files(case, folder, program, data_dir)
         before = hash_tree(folder)
         try:
-            with open(os.path.join(folder, ".stdout"), "wb") as out:
+            with open("/dev/full" if case.stdout_full else os.path.join(folder, ".stdout"), "wb") as out:
                 result = subprocess.run([binary] + case.args, cwd=folder, env=environment(folder),
                                         stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE,
                                         timeout=timeout)
@@ -601,8 +606,8 @@ def save_failure(case, seed, reason, err, code, out_dir, program):
         if case.beside:
             handle.write("# The files under beside/ go beside a copy of the program in bin/, with the other "
                          "data files.\n")
-        handle.write("HOME=$PWD/home ASAN_OPTIONS=detect_leaks=0 %s %s </dev/null\n"
-                     % (program if not case.beside else runner, command))
+        handle.write("HOME=$PWD/home ASAN_OPTIONS=detect_leaks=0 %s %s </dev/null%s\n"
+                     % (program if not case.beside else runner, command, " >/dev/full" if case.stdout_full else ""))
     with open(os.path.join(folder, "stderr.txt"), "w") as handle:
         handle.write(err[-20000:])
 

@@ -133,6 +133,8 @@ int32_t CallLibrary(int obj, int body, int centre, double moment, int32_t flags,
   return swe_calc_pctr(moment, body, bodyCentre, flags & ~(SEFLG_HELCTR | SEFLG_BARYCTR), xx, serr);
 }
 
+int nEnginePathSet = -1;  // The engine in use when the path was last handed over.
+
 // A leading "~" stands for the home directory; the library would take it literally.
 std::string ExpandHome(const std::string& entry) {
   const char* home = std::getenv("HOME");
@@ -169,13 +171,13 @@ void SwissEnsurePath() {
   swe_set_ephe_path(path.c_str());
   SwissForgetSiderealMode();
   is.fEphemerisPathSet = 1;
+  nEnginePathSet = us.nEphemEngine;
 }
 
 int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, double* lonSpeed, double* dist,
                  double* latSpeed, double* distSpeed) {
-  static int nSwissEph = -1;
-  if (us.nEphemEngine != nSwissEph) is.fEphemerisPathSet = 0;
-  nSwissEph = us.nEphemEngine;
+  // A change of engine hands the path over again; the first body after the houses is no change.
+  if (us.nEphemEngine != nEnginePathSet) is.fEphemerisPathSet = 0;
   SwissEnsurePath();
 
   const int body = SwissBody(obj);

@@ -452,7 +452,7 @@ int NProcessSwitchesRareX(const SwitchWord& sw) {
       return 2;
     case '7': return NSwitchNumberRange(sw, "YX7", gs.nEsotericWidth, 1, 32000);
     case 'A':
-      return NSwitchGlyph(sw, "YXA", kindAspect, 1, cAspectAll, szDrawAspect, szDrawAspect2, szDrawAspectDef,
+      return NSwitchGlyph(sw, "YXA", kindAspect, 1, cAspect, szDrawAspect, szDrawAspect2, szDrawAspectDef,
                           szDrawAspectDef2);
     case 'D':
       return NSwitchGlyph(sw, "YXD", kindObject, 0, cObj - 1, szDrawObject, szDrawObject2, szDrawObjectDef,

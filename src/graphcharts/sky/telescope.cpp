@@ -456,7 +456,15 @@ void DrawPhase(TeleView& v, const Body& b, Notes& notes) {
   const RingView rv = RingsOf(v, b, notes);
   if (rv.fHas) DrawRingHalves(b, rv, 0.0, 180.0);
   DrawColor(kObjB[b.o]);
-  DrawCrescent(b.x1, b.y1, b.x2, b.y2, q, d + 180.0, kMainB[kDark], gi.kPen);
+  if (kMainB[kDark] == gi.kPen) {
+    // One colour for both parts (monochrome) would hide the phase: the dark part is paper inside an outline.
+    const int kLit = gi.kPen;
+    DrawCrescent(b.x1, b.y1, b.x2, b.y2, q, d + 180.0, gi.kPaper, kLit);
+    DrawColor(kLit);
+    Arc(b.x1, b.y1, b.x2, b.y2, 0.0, 0.0, 360.0);
+  } else {
+    DrawCrescent(b.x1, b.y1, b.x2, b.y2, q, d + 180.0, kMainB[kDark], gi.kPen);
+  }
   if (rv.fHas) DrawRingHalves(b, rv, 180.0, 360.0);
 }
 

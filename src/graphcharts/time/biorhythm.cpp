@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "core/base/angles.h"
 #include "core/base/strings.h"
@@ -26,6 +27,7 @@ constexpr std::array<Cycle, 3> rgCycle = {{{"PHYS", 23.0, 0}, {"EMOT", 28.0, 3},
 constexpr Cycle cycleAverage = {"AVER", 0.0, 2};
 constexpr int cDotRows = 19;  // Dotted day lines: one point every tenth of the half scale.
 constexpr int nPercentStep = 10;
+constexpr int nLabelRows = 4;  // Height of a line of text in text steps.
 constexpr int nFlagsLabel = dtScale2, nFlagsDay = dtScale2 | dtBottom;
 
 struct Plot {
@@ -55,14 +57,30 @@ void DrawAxes(const Plot& p) {
     for (int m = 1; m <= cDotRows; m++) DrawPoint(XOf(p, k), p.yt + (p.yb - p.yt) * 10 * m / 200);
 }
 
-void DrawCurve(const Plot& p, const Cycle& cycle, double dayFirst) {
+// A curve's label starts at the curve's first point; one that would overlap a label already placed is lifted
+// above it, so that curves starting at nearly the same value stay readable.
+int LabelY(int y, std::vector<int>* placed) {
+  const int h = nLabelRows * gi.nTextStep + gi.nUnitsPerPixel;
+  for (bool fMoved = true; fMoved;) {
+    fMoved = false;
+    for (int yPlaced : *placed)
+      if (std::abs(y - yPlaced) < h) {
+        y = yPlaced - h;
+        fMoved = true;
+      }
+  }
+  placed->push_back(y);
+  return y;
+}
+
+void DrawCurve(const Plot& p, const Cycle& cycle, double dayFirst, std::vector<int>* placed) {
   DrawColor(kElemB[cycle.kElem]);
   int xPrev = 0, yPrev = 0;
   double day = dayFirst;
   for (int k = -p.n; k <= p.n; k++, day += 1.0) {
     const int x = XOf(p, k), y = YOf(p, Value(cycle, day));
     if (k == -p.n)
-      DrawSz(cycle.szLabel, p.xl / 2, y + 2 * gi.nUnitsPerPixel, nFlagsLabel);
+      DrawSz(cycle.szLabel, p.xl / 2, LabelY(y + 2 * gi.nUnitsPerPixel, placed), nFlagsLabel);
     else
       DrawLine(xPrev, yPrev, x, y);
     xPrev = x;
@@ -96,8 +114,9 @@ void XChartBiorhythm() {
   if (!(std::fabs(is.rJulianDay) < 1e9)) return;  // No day difference to show.
   const double dayFirst = std::floor(is.rJulianDay + 0.5) - p.n;
   DrawAxes(p);
-  for (const Cycle& c : rgCycle) DrawCurve(p, c, dayFirst);
-  if (gs.fModifiedForm) DrawCurve(p, cycleAverage, dayFirst);
+  std::vector<int> placed;
+  for (const Cycle& c : rgCycle) DrawCurve(p, c, dayFirst, &placed);
+  if (gs.fModifiedForm) DrawCurve(p, cycleAverage, dayFirst, &placed);
   DrawScales(p);
   DrawColor(gi.kLight);
   DrawBox(p.xl, p.yt, p.xr, p.yb, gi.nUnitsPerPixel, gi.nUnitsPerPixel);

@@ -277,9 +277,9 @@ void MetaInit() {
   MetaRecord(mfSetWindowOrg, {0, 0});
   MetaRecord(mfSetWindowExt, {h, w});
   // Text and shapes that run past the edge are cut there, as on the bitmap; readers that size the picture by
-  // what it draws then keep the page.
-  MetaRecord(mfIntersectClipRect, {h, w, 0, 0});  // Bottom, right, top, left.
-  MetaRecord(mfSetBkMode, {1});                   // Transparent.
+  // what it draws then keep the page. The rectangle goes bottom, right, top, left.
+  MetaRecord(mfIntersectClipRect, {h, w, 0, 0});
+  MetaRecord(mfSetBkMode, {1});  // Transparent.
 
   for (int style = 0; style < cPenStyles; style++) {
     int nStyle = style <= 1 ? 0 : style - 1;  // Solid, solid, dash, dot.

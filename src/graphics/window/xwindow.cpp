@@ -691,11 +691,18 @@ void CommandLineX() {
   int count = NPromptSwitches(line.data(), words.data());
   is.nLinesPrinted = 0;
   is.fWindowCommandLine = 1;
+  // While the line runs the settings hold the canvas without the sidebar, as on the program's command line,
+  // so that a settings file written now or a new -Xw means the chart's own size; the new window adds it back.
+  int nSidebar = SidebarWidth();
+  if (gs.nPixelsX > nSidebar) gs.nPixelsX -= nSidebar;
   if (FProcessSwitches(count, words.data()) != 0 && FPrintTables()) {
     us.fHelpCredits = us.fHelpSwitches = us.fHelpRare = us.fHelpKeys = us.fHelpSigns = 0;
     us.fHelpObjects = us.fHelpAspects = us.fHelpConstellations = us.fHelpSolarSystem = 0;
     us.fHelpRays = us.fHelpMeanings = 0;
   }
+  if (gs.nPixelsX <= 0) gs.nPixelsX = cSideDefault;  // -Xw 0 means the default side, as in the driver.
+  if (gs.nPixelsY <= 0) gs.nPixelsY = cSideDefault;
+  gs.nPixelsX += SidebarWidth();
   is.fWindowCommandLine = 0;
   us.fPromptLoop = fPromptLoop;
   ciMain = ciCore;

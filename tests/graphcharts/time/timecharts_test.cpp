@@ -313,6 +313,30 @@ TEST_F(TimeChartTest, BiorhythmCurvesCrossTheTargetDayAtTheirValues) {
   }
 }
 
+// The curve labels left of the plot never share a row, also for curves that start at nearly the same value
+// (day 10792: the physical and intellectual curves begin 2 percent apart) and with the average curve.
+TEST_F(TimeChartTest, BiorhythmLabelsDoNotOverlap) {
+  const int W = 600, H = 600;
+  const int rgElem[] = {0, 3, 1, 2};  // Physical, emotional, intellectual, average.
+  for (const double days : {10792.0, 0.0}) {
+    OpenCanvas(gmodeBiorhythm, W, H);
+    gs.fModifiedForm = 1;
+    is.rJulianDay = days;
+    XChartBiorhythm();
+    const int xl = 18 * gi.nTextStep;
+    std::vector<std::set<int>> rows(std::size(rgElem));
+    for (size_t i = 0; i < rows.size(); i++)
+      for (int y = 0; y < H; y++)
+        for (int x = 0; x < xl - 2; x++)
+          if (GetXY(x, y) == rgbbmp[kElemB[rgElem[i]]]) rows[i].insert(y);
+    for (size_t i = 0; i < rows.size(); i++) {
+      EXPECT_FALSE(rows[i].empty()) << days << " label " << i;
+      for (size_t j = 0; j < i; j++)
+        for (int y : rows[i]) EXPECT_EQ(rows[j].count(y), 0u) << days << " labels " << j << " and " << i << " at " << y;
+    }
+  }
+}
+
 // Small canvases: the rising chart's rows run past a low canvas, the month unit is never 0, and the year
 // calendars fit every shape; given positions draw no body at all.
 TEST_F(TimeChartTest, SmallCanvasesAndGivenPositions) {

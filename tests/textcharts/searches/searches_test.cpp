@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,13 +39,21 @@ std::string LineWith(const std::string& text, const std::vector<std::string>& fr
   return found.empty() ? "" : found[0];
 }
 
-// Minutes after midnight of the first "h:mmam" or "h:mmpm" in a line.
+// Minutes after midnight of the first "h:mmam" or "h:mmpm" in a line, -1 when there is none. Read by hand:
+// std::regex draws a false uninitialised-use warning from GCC 12 in the sanitizer build.
 double MinutesOf(const std::string& line) {
-  std::smatch m;
-  EXPECT_TRUE(std::regex_search(line, m, std::regex(R"((\d+):(\d\d)(am|pm))"))) << line;
-  if (m.empty()) return -1.0;
-  int hour = std::stoi(m[1]) % 12 + (m[3] == "pm" ? 12 : 0);
-  return hour * 60.0 + std::stoi(m[2]);
+  auto digit = [&](size_t i) { return i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); };
+  for (size_t colon = line.find(':'); colon != std::string::npos; colon = line.find(':', colon + 1)) {
+    if (colon == 0 || !digit(colon - 1) || !digit(colon + 1) || !digit(colon + 2)) continue;
+    const std::string suffix = line.substr(colon + 3, 2);
+    if (suffix != "am" && suffix != "pm") continue;
+    size_t start = colon;
+    while (start > 0 && digit(start - 1)) start--;
+    int hour = std::stoi(line.substr(start, colon - start)) % 12 + (suffix == "pm" ? 12 : 0);
+    return hour * 60.0 + std::stoi(line.substr(colon + 1, 2));
+  }
+  ADD_FAILURE() << "no clock time in: " << line;
+  return -1.0;
 }
 
 double Longitude(double jdUT, int body, int index = 0) {
@@ -257,9 +265,9 @@ TEST(TransitSearch, TheReformMonthIsSearchedOnceDayByDay) {
   ASSERT_EQ(run.code, 0) << run.err;
   int dayLast = 0;
   for (const std::string& line : Lines(run.out)) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(line, m, std::regex(R"(^10/ ?(\d+)/1582)"))) << line;
-    int day = std::stoi(m[1]);
+    // "10/ d/1582" or "10/dd/1582" at the start of the line.
+    ASSERT_TRUE(line.rfind("10/", 0) == 0 && line.size() > 10 && line.substr(5, 5) == "/1582") << line;
+    int day = std::stoi(line.substr(3, 2));
     EXPECT_GE(day, dayLast) << line;
     EXPECT_TRUE(day <= 4 || day >= 15) << line;
     dayLast = day;
