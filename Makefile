@@ -3,7 +3,7 @@
 # Debian packages, the one list of them.
 RUNTIME_PACKAGES := libswe-dev swe-basic-data swe-standard-data swe-sat-data libx11-dev
 BUILD_PACKAGES   := g++ cmake make pkg-config
-TEST_PACKAGES    := libgtest-dev clang-format netpbm ghostscript libwmf-bin xvfb xauth xdotool x11-apps tzdata
+TEST_PACKAGES    := libgtest-dev clang-format netpbm ghostscript libwmf-bin xvfb xauth xdotool x11-apps tzdata swetest python3
 
 BUILD_DIR ?= build
 SAN_DIR   ?= build-sanitize
@@ -36,7 +36,7 @@ test-sanitize: deps-test
 
 # Speed and memory against swetest and against a bare loop of the program's own ephemeris library calls.
 BENCH_DIR := $(BUILD_DIR)/bench
-bench: build
+bench: deps-test build
 	@mkdir -p $(BENCH_DIR)
 	$(CXX) -std=c++20 -O2 -Wall -Wextra -shared -fPIC tools/bench/swe_record.cpp -o $(BENCH_DIR)/swe_record.so -ldl
 	$(CXX) -std=c++20 -O2 -Wall -Wextra tools/bench/swe_replay.cpp -o $(BENCH_DIR)/swe_replay -lswe
@@ -45,7 +45,7 @@ bench: build
 # Bad input against the sanitizer build: FUZZ_SEED, FUZZ_CASES and JOBS choose the pass.
 FUZZ_SEED  ?= 1
 FUZZ_CASES ?= 2000
-fuzz:
+fuzz: deps-test
 	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON
 	cmake --build $(SAN_DIR) -j $(JOBS) --target kelvoran
 	tools/fuzz/fuzz.py --program $(SAN_DIR)/kelvoran --seed $(FUZZ_SEED) --cases $(FUZZ_CASES) --jobs $(JOBS) \

@@ -115,9 +115,16 @@ def main():
 
     try:
         # One natal listing against swetest.
-        quick = max(20, 4 * repeat)  # Runs of a few milliseconds: more of them.
-        wall, cpu, kib = best(k + NATAL, folder, env, quick)
-        swall, scpu, _ = best([options.swetest] + SWETEST_NATAL, folder, env, quick)
+        # Runs of a few milliseconds: more of them, taken in turns with the reference so that a change in the
+        # machine's load falls on both.
+        quick = max(30, 6 * repeat)
+        mine, theirs = [], []
+        for _ in range(quick):
+            mine.append(run_once(k + NATAL, folder, env))
+            theirs.append(run_once([options.swetest] + SWETEST_NATAL, folder, env))
+        wall, cpu = statistics.median(r[0] for r in mine), statistics.median(r[1] for r in mine)
+        scpu = statistics.median(r[1] for r in theirs)
+        kib = peak_kib(k + NATAL, folder, env)
         ratio = cpu / scpu if scpu > 0 else float("inf")
         row("natal listing", wall, cpu, kib / MIB, "%.2f x swetest (%s); limit %g x, %g MiB" % (
             ratio, seconds(scpu), LIMIT_NATAL_RATIO, LIMIT_NATAL_MIB), ratio <= LIMIT_NATAL_RATIO and kib / MIB <= LIMIT_NATAL_MIB)
@@ -127,9 +134,15 @@ def main():
         for name, span, shorter in SPANS:
             run_once(k + CHART + span, folder, clean_env(folder, {"LD_PRELOAD": recorder,
                                                                    "KELVORAN_SWE_RECORD": record}))
-            out = subprocess.run([replayer, record, str(repeat)], capture_output=True, text=True, check=True)
-            bare, calls = float(out.stdout.split()[0]), int(out.stdout.split()[1])
-            wall, cpu, kib = best(k + CHART + span, folder, env, repeat)
+            mine, bares = [], []
+            for _ in range(repeat):  # In turns, as above.
+                mine.append(run_once(k + CHART + span, folder, env))
+                out = subprocess.run([replayer, record], capture_output=True, text=True, check=True)
+                bares.append(float(out.stdout.split()[0]))
+                calls = int(out.stdout.split()[1])
+            wall, cpu = statistics.median(r[0] for r in mine), statistics.median(r[1] for r in mine)
+            bare = statistics.median(bares)
+            kib = peak_kib(k + CHART + span, folder, env)
             kib_short = peak_kib(k + CHART + shorter, folder, env)
             ratio = cpu / bare if bare > 0 else float("inf")
             grows = kib / MIB > kib_short / MIB + GROWTH_SLACK_MIB
