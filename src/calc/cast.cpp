@@ -411,6 +411,17 @@ void RunObjectHooks() {
 
 }  // namespace
 
+void ClearFailedObjects() {
+  for (auto* rgf : {&ignore, &ignore2})
+    for (auto& f : *rgf)
+      if (f == fRestrictFailed) f = 0;
+}
+
+void RestoreRestrictions(std::array<unsigned char, cObj>& rgf, const std::array<unsigned char, cObj>& rgfSaved) {
+  for (size_t i = 0; i < rgf.size(); i++)
+    rgf[i] = rgf[i] == fRestrictFailed && !rgfSaved[i] ? fRestrictFailed : rgfSaved[i];
+}
+
 double CastChart(int context) {
   is.nCastContext = context;
   if (FHookOn(us.szHookBeforeCast)) RunHook(us.szHookBeforeCast);

@@ -97,6 +97,15 @@ bool FComputeOne(const EphemRun& run, int obj) {
   return true;
 }
 
+// An object without a position is left out of the charts in hand as if restricted, in both tables, until
+// ClearFailedObjects: its cleared place would otherwise show as 0 Aries. The centre stays, as all hangs on it.
+void MarkFailed(int obj) {
+  if (obj == us.objCentral) return;
+  for (auto* rgf : {&ignore, &ignore2})
+    if (!(*rgf)[obj]) (*rgf)[obj] = fRestrictFailed;
+  if (obj == objNorthNode) MarkFailed(objSouthNode);
+}
+
 PT3R Negated(const PT3R& v) {
   return {-v.x, -v.y, -v.z};
 }
@@ -194,7 +203,7 @@ void ComputeEphem(double T) {
 
   const int last = std::max(1, std::min(is.nObjectMax, cObjNoStar - 1));
   for (int obj = 0; obj <= last; obj++)
-    if (FComputeObject(run, obj)) FComputeOne(run, obj);
+    if (FComputeObject(run, obj) && !FComputeOne(run, obj)) MarkFailed(obj);
 
   if (run.centre == objEarth && !run.fSeries && !run.fEngine3 && us.fBarycentric) PlaceBarycentre();
   if (!run.fSeries && !FNode(us.objCentral)) {

@@ -125,6 +125,7 @@ void Animate(int mode, int step) {
   } else {
     ciMain = ciCore;
   }
+  ClearFailedObjects();
   if (us.nRelationMode != relSingle)
     CastRelation();
   else

@@ -192,7 +192,7 @@ void CastRelation() {
   }
   const double T2 = CastSlot(2);
   if (mode == relProgressed) us.fProgressed = fProgressedEntry;
-  if (mode == relTransit) ignore = ignoreEntry;
+  if (mode == relTransit) RestoreRestrictions(ignore, ignoreEntry);
 
   for (int slot = 3; slot <= CountSlots(); slot++) {
     ciCore = *rgpci[slot];

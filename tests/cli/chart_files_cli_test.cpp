@@ -116,10 +116,10 @@ TEST(ChartFilesCli, SettingsFileReadsBackToTheSameFile) {
   ProgramRun run =
       RunProgramIn(dir, {"-YQ", "0", "-qj", "2451545", "-c", "Koch", "-Ao", "1", "7.5", "-u0", "-od", "s1.kr"});
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_TRUE(FHas(run.out, "\nHygi")) << run.out;
+  EXPECT_TRUE(FHas(run.out, "\nPhol")) << run.out;
   ProgramRun again = RunProgramIn(dir, {"-i", "s1.kr", "-YQ", "0", "-qj", "2451545", "-od", "s2.kr"});
   ASSERT_EQ(again.code, 0) << again.err;
-  EXPECT_TRUE(FHas(again.out, "\nHygi")) << again.out;
+  EXPECT_TRUE(FHas(again.out, "\nPhol")) << again.out;
   const std::string first = dir.Read("s1.kr");
   EXPECT_EQ(dir.Read("s2.kr"), first);
   EXPECT_EQ(LineOf(first, 0), "@KD730  ; Kelvoran 7.30 default settings file kelvoran.kr");

@@ -109,6 +109,7 @@ void SwapMainColors() {
 
 // Casts the chart of this run. False when chart data was asked for and not given.
 bool FCastForRun() {
+  ClearFailedObjects();
   if (us.nRelationMode != relSingle) {
     ciMain = ciCore;
     CastRelation();

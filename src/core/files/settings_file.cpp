@@ -295,6 +295,11 @@ double RAt(const Array& rg, int i) {
   return i >= 0 && static_cast<size_t>(i) < rg.size() ? static_cast<double>(rg[static_cast<size_t>(i)]) : 0.0;
 }
 
+// Only the user's own restrictions are settings; an object the ephemeris failed to place is none.
+double RUserRestriction(const std::array<unsigned char, cObj>& rgf, int i) {
+  return i >= 0 && i < cObj ? NUserRestriction(rgf[static_cast<size_t>(i)]) : 0.0;
+}
+
 double RInfBonus(int i) {
   constexpr int cObjBonusFirst = 2;  // -Yj0 takes two sign bonuses, then two house bonuses.
   constexpr int cObjBonusLater = 3;  // -Yj7 takes three of each.
@@ -317,8 +322,8 @@ double RSkipEvent(int i) {
 
 double RTableValue(TableId tab, int i) {
   switch (tab) {
-    case tabIgnore: return RAt(ignore, i);
-    case tabIgnore2: return RAt(ignore2, i);
+    case tabIgnore: return RUserRestriction(ignore, i);
+    case tabIgnore2: return RUserRestriction(ignore2, i);
     case tabIgnore7: return RAt(ignore7, i);
     case tabSkipEvents: return RSkipEvent(i);
     case tabAspOrb: return RAt(rAspOrb, i);

@@ -120,6 +120,13 @@ extern std::array<std::array<int, cRay + 1>, cSign + 1> rgSignRay2;
 
 // Restrictions: nonzero means not used. ignore serves charts in general, ignore2 the transiting or second chart.
 extern std::array<unsigned char, cObj> ignore, ignore2;
+// A byte of ignore or ignore2 is fRestrictUser when the user restricted the object, and fRestrictFailed when the
+// ephemeris could not place it in the charts now cast (set by the cast, cleared before a new chart is cast).
+// Displays skip both alike; the settings and the restriction switches know only the user's.
+inline constexpr unsigned char fRestrictUser = 1, fRestrictFailed = 2;
+inline int NUserRestriction(unsigned char f) {
+  return (f & fRestrictUser) != 0;
+}
 extern std::array<unsigned char, cAspectAll + 1> ignorea;  // Aspects 1..18.
 extern std::array<unsigned char, cRulerSystem> ignore7;    // Rulership systems, by the ruler* indexes.
 extern std::array<unsigned char, cRiseEvent> ignorez;      // Rising, zenith, setting and nadir events.

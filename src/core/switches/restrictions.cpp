@@ -65,10 +65,10 @@ int NRestrictObjects(const SwitchWord& sw, Table& rgf, int iSub) {
   if (ch1 == '0' || ch1 == '1') {
     for (auto& f : rgf) f = ch1 == '0';
   } else if (pcls != nullptr) {
-    for (int obj = pcls->objFirst; obj <= pcls->objLast; obj++) rgf[obj] = FlagRule(rgf[obj], sw);
+    for (int obj = pcls->objFirst; obj <= pcls->objLast; obj++) rgf[obj] = FlagRule(NUserRestriction(rgf[obj]), sw);
   } else if (!fWordIsObj) {
     for (int obj = 0; obj < cObj; obj++)
-      if (FMinorObj(obj)) rgf[obj] = FlagRule(rgf[obj], sw);
+      if (FMinorObj(obj)) rgf[obj] = FlagRule(NUserRestriction(rgf[obj]), sw);
   }
   int cUsed = 0;
   while (cUsed + 1 < sw.argc) {
@@ -78,7 +78,7 @@ int NRestrictObjects(const SwitchWord& sw, Table& rgf, int iSub) {
       AdjustRestrictions();
       return nSwitchFailed;
     }
-    rgf[obj] = pcls != nullptr ? !rgf[obj] : FlagRule(rgf[obj], sw);
+    rgf[obj] = pcls != nullptr ? !NUserRestriction(rgf[obj]) : FlagRule(NUserRestriction(rgf[obj]), sw);
     cUsed++;
   }
   AdjustRestrictions();

@@ -245,7 +245,7 @@ void ComputeObjectMaxX() {
 // A class of objects switched on or off: off restricts every object of it, on toggles each one's restriction.
 void ToggleClass(int* pfFlag, int objFirst, int objLast) {
   *pfFlag = !*pfFlag;
-  for (int i = objFirst; i <= objLast; i++) ignore[i] = *pfFlag ? !ignore[i] : 1;
+  for (int i = objFirst; i <= objLast; i++) ignore[i] = *pfFlag ? !NUserRestriction(ignore[i]) : 1;
 }
 
 // The state of one run of the key and mouse loop.
@@ -263,6 +263,7 @@ struct LoopState {
 
 void CastX() {
   ciCore = ciMain;
+  ClearFailedObjects();
   if (us.nRelationMode != relSingle)
     CastRelation();
   else
@@ -399,8 +400,8 @@ void KeyX(int ch, LoopState& st) {
       break;
     }
     case 'R':
-      for (int i = objChiron; i <= objVesta; i++) ignore[i] = !ignore[i];
-      for (int i = objSouthNode; i <= objEastPoint; i++) ignore[i] = !ignore[i];
+      for (int i = objChiron; i <= objVesta; i++) ignore[i] = !NUserRestriction(ignore[i]);
+      for (int i = objSouthNode; i <= objEastPoint; i++) ignore[i] = !NUserRestriction(ignore[i]);
       ComputeObjectMaxX();
       st.fCast = true;
       break;

@@ -1,0 +1,123 @@
+// Objects the ephemeris cannot place (a missing asteroid file, a date outside a body's span) are left out of the
+// chart's displays instead of showing at 0 Aries, without becoming restrictions of the user's.
+// Reference places from swetest for 1990-07-04 12:00 UT: Sun 102.2593 (12Can15), Moon 242.6802 (2Sag40),
+// Pholus 95.6747 lat -9.6386 (5Can40, 9:38' south), Chiron 108.0474 lat -6.2367 (18Can02, 6:14' south); for
+// 500-07-04 (Julian) 12:00 UT: Sun 103.3222 (13Can19).
+// Eris (45) and Sedna (50) need files that the machine lacks; Chiron's ephemeris ends before the year 675.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_program.h"
+
+namespace {
+
+const std::vector<std::string> rgszChart1990 = {"-YQ", "0", "-qa", "7", "4", "1990", "12:00", "0", "0W00", "51N30"};
+
+bool FHas(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t ich = text.find(part); ich != std::string::npos; ich = text.find(part, ich + 1)) n++;
+  return n;
+}
+
+std::vector<std::string> Args(std::vector<std::string> first, const std::vector<std::string>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+// The tests stand on the Eris file being absent from the library's folders.
+bool FErisFileInstalled() {
+  for (const char* dir : {"/usr/share/libswe/ephe/", "/usr/local/share/libswe/ephe/"})
+    if (std::filesystem::exists(std::string(dir) + "s136199s.se1")) return true;
+  return false;
+}
+
+// The words of the settings file's line that starts with head, the head's own words left out.
+std::vector<std::string> WordsOfLine(const std::string& text, const std::string& head) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind(head, 0) != 0) continue;
+    std::istringstream words(line.substr(head.size()));
+    std::vector<std::string> rgsz;
+    for (std::string w; words >> w && w != ";";) rgsz.push_back(w);
+    return rgsz;
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(UnplacedObjectsCli, BodiesWithoutFileAreLeftOutOfEveryDisplay) {
+  if (FErisFileInstalled()) GTEST_SKIP() << "the Eris file is installed";
+  struct Case {
+    std::vector<std::string> rgszDisplay;
+    std::vector<std::string> rgszExpected;
+  };
+  const std::vector<Case> rgcase = {
+      {{}, {"Sun : 12Can15", "Moon:  2Sag40"}},
+      {{"-a"}, {"Kelvoran 7.30 chart for Wed Jul  4, 1990"}},
+      {{"-g"}, {"Sun|Vir\n12 |22 \nCan|28'"}},
+  };
+  for (const Case& c : rgcase) {
+    SCOPED_TRACE(c.rgszDisplay.empty() ? "listing" : c.rgszDisplay[0]);
+    const ProgramRun run = RunProgram(Args(Args(rgszChart1990, {"-R0", "1", "2", "45", "50"}), c.rgszDisplay));
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const std::string& sz : c.rgszExpected) EXPECT_TRUE(FHas(run.out, sz)) << sz << "\n" << run.out;
+    for (const char* sz : {"Eri", "Sed", "0Ari00", "Ari\n"}) EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
+    EXPECT_EQ(CountOf(run.err, "s136199s.se1"), 1) << run.err;
+    EXPECT_EQ(CountOf(run.err, "not found"), 1) << run.err;
+  }
+}
+
+TEST(UnplacedObjectsCli, BodyWithItsFileStaysInTheChart) {
+  const ProgramRun run = RunProgram(Args(rgszChart1990, {"-R0", "1", "44"}));
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "Sun : 12Can15")) << run.out;
+  EXPECT_TRUE(FHas(run.out, "Phol:  5Can40   - 9:38'")) << run.out;
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(UnplacedObjectsCli, SettingsFileKeepsTheUserRestrictionsOnly) {
+  if (FErisFileInstalled()) GTEST_SKIP() << "the Eris file is installed";
+  ScratchDir dir;
+  const ProgramRun run = RunProgramIn(dir, Args(rgszChart1990, {"-R0", "1", "45", "-od", "s.dat"}));
+  ASSERT_EQ(run.code, 0) << run.err;
+  // Objects 43..51: only Eris was asked for, so it alone is free, though the chart could not show it.
+  const std::vector<std::string> rgszExpected = {"1", "1", "0", "1", "1", "1", "1", "1", "1"};
+  EXPECT_EQ(WordsOfLine(dir.Read("s.dat"), "-YR 43 51"), rgszExpected);
+}
+
+TEST(UnplacedObjectsCli, LaterChartOfTheRunShowsTheBodyAgain) {
+  const ProgramRun run = RunProgram({"-YQ", "0", "-R0", "Sun", "Chiron", "-Yq2", "-qa 7 4 500 12:00 0 0W00 51N30",
+                                     "-qa 7 4 1990 12:00 0 0W00 51N30"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const size_t ichSecond = run.out.find("chart for Wed Jul  4, 1990");
+  ASSERT_NE(ichSecond, std::string::npos) << run.out;
+  const std::string szFirst = run.out.substr(0, ichSecond), szSecond = run.out.substr(ichSecond);
+  EXPECT_TRUE(FHas(szFirst, "Sun : 13Can19")) << szFirst;
+  EXPECT_FALSE(FHas(szFirst, "Chir")) << szFirst;
+  EXPECT_TRUE(FHas(szSecond, "Chir: 18Can02   - 6:14'")) << szSecond;
+  EXPECT_TRUE(FHas(run.err, "Chiron")) << run.err;
+}
+
+// In a transit relationship the second chart is cast with the restrictions of both charts, which are put back
+// afterwards; a body the second chart failed to place must stay out of the joint display.
+TEST(UnplacedObjectsCli, BodyFailedInTheSecondChartIsLeftOutOfTheRelationship) {
+  ScratchDir dir;
+  ASSERT_EQ(RunProgramIn(dir, Args(rgszChart1990, {"-o", "c1.kr"})).code, 0);
+  ASSERT_EQ(RunProgramIn(dir, {"-YQ", "0", "-qa", "7", "4", "500", "12:00", "0", "0W00", "51N30", "-o", "c2.kr"}).code,
+            0);
+  const ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-R0", "Sun", "Chiron", "-rt", "c1.kr", "c2.kr"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "Sun : 12Can15  - 0:00' 13Can19")) << run.out;
+  EXPECT_FALSE(FHas(run.out, "Chir")) << run.out;
+  EXPECT_FALSE(FHas(run.out, "0Ari00")) << run.out;
+}
