@@ -172,9 +172,11 @@ void DrawAngleLines(const WheelFrame& w, const double* rgCusp) {
   }
 }
 
-// Small ticks dividing each house on the inner house circle.
+// Small ticks dividing each house on the inner house circle. Past a few thousand a house the ticks merge into a
+// solid band on any canvas, so at most that many are drawn: a huge count must not take hours to draw the same band.
 void DrawHouseDivisions(const WheelFrame& w, const double* rgCusp, double e, double f) {
-  const int n = us.nSignDivisions;
+  constexpr int cDivisionsDrawnMax = 3600;
+  const int n = std::min(us.nSignDivisions, cDivisionsDrawnMax);
   if (n < 2) return;
   const double q = (f - e) / 8.0;
   for (int h = 1; h <= cSign; h++) {

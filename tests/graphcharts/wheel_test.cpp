@@ -228,6 +228,7 @@ TEST(GraphicWheel, AwkwardSettingsStillGiveAWholeChart) {
       {"_R", "19", "-F", "19", "Ari", "0", "-l"},  // A point at sector position 0 in the sector chart.
       {"-YXv", "2", "0", "11"},                    // Moire decoration of size 0.
       {"-zi", std::string(300, 'N'), "x"},         // A name longer than any line.
+      {"-YRd", "2147483647"},                      // House divisions far finer than a pixel.
   };
   for (const auto& c : rgCase) {
     std::vector<std::string> args = kChart;
