@@ -121,3 +121,13 @@ TEST(UnplacedObjectsCli, BodyFailedInTheSecondChartIsLeftOutOfTheRelationship) {
   EXPECT_FALSE(FHas(run.out, "Chir")) << run.out;
   EXPECT_FALSE(FHas(run.out, "0Ari00")) << run.out;
 }
+
+// Objects moved by a vast number of hours lie far outside every ephemeris: the library is not asked about them,
+// one message says so, and the chart keeps its houses.
+TEST(UnplacedObjectsCli, MomentsFarOutsideEveryEphemerisAreLeftOut) {
+  const ProgramRun run = RunProgram({"-YQ", "0", "-qj", "2451545", "-YzO", "-1e200"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(CountOf(run.out + run.err, "outside the range of the ephemeris"), 1) << run.out << run.err;
+  EXPECT_FALSE(FHas(run.out, "Sun :")) << run.out;
+  EXPECT_TRUE(FHas(run.out, "House cusp  1:")) << run.out;
+}

@@ -3,6 +3,8 @@
 #include <swephexp.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -114,9 +116,17 @@ void RememberMissing(int body) {
   if (missing.cBody < MissingBodies::cMax) missing.rgBody[missing.cBody++] = body;
 }
 
+// Moments further than this many days from the epoch lie millions of years beyond any ephemeris; the library is
+// not asked about them, since some of its routines fail there by reading outside their tables.
+constexpr double rMomentLimitDays = 1e9;
+
 // One library call for a body; a negative result is a failure. The result holds longitude, latitude, distance and
 // their speeds.
 int32_t CallLibrary(int obj, int body, int centre, double moment, int32_t flags, double* xx, char* serr) {
+  if (!(std::fabs(moment) <= rMomentLimitDays)) {
+    std::snprintf(serr, cchLibraryText, "The moment is outside the range of the ephemeris.");
+    return -1;
+  }
   const int point = (obj >= objFirstCustom && obj <= objPlutoCob) ? rgPntSwiss[obj - objFirstCustom] : pntBody;
   if (point >= pntAscNode && point <= pntAphelion) {
     std::array<std::array<double, 6>, 4> rgxx{};
