@@ -69,14 +69,11 @@ struct VirtualDisplay {
   }
 };
 
-TEST(Window, OpensDrawsTheChartAndAnswersKeys) {
-  if (!FHaveCommand("Xvfb") || !FHaveCommand("xdotool") || !FHaveCommand("xwd") || !FHaveCommand("xwdtopnm"))
-    GTEST_SKIP() << "Xvfb, xdotool, xwd or xwdtopnm is not installed";
-  VirtualDisplay display;
-  ASSERT_FALSE(display.szDisplay.empty()) << "Xvfb did not start";
+// A chart for noon UT of a day of 1990 at 51.5 N, with the graphics reset to a 760 by 600 wheel.
+void CastNoonChart1990(int nMonth, int nDay) {
   ciCore = ChartInfo{};
-  ciCore.nMonth = 7;
-  ciCore.nDay = 4;
+  ciCore.nMonth = nMonth;
+  ciCore.nDay = nDay;
   ciCore.nYear = 1990;
   ciCore.rTime = 12.0;
   ciCore.rLatitude = 51.5;
@@ -87,11 +84,24 @@ TEST(Window, OpensDrawsTheChartAndAnswersKeys) {
   gi.nGraphMode = gmodeWheel;
   gs.nPixelsX = 760;
   gs.nPixelsY = 600;
-  int fLockExit = us.fLockExit;
-  us.fLockExit = 1;  // A display that does not open fails the test instead of ending the test program.
-  bool fOpen = BeginX();
+}
+
+// Opens the window; a display that does not open fails the test instead of ending the test program.
+bool FBeginWindow() {
+  const int fLockExit = us.fLockExit;
+  us.fLockExit = 1;
+  const bool fOpen = BeginX();
   us.fLockExit = fLockExit;
-  ASSERT_TRUE(fOpen);
+  return fOpen;
+}
+
+TEST(Window, OpensDrawsTheChartAndAnswersKeys) {
+  if (!FHaveCommand("Xvfb") || !FHaveCommand("xdotool") || !FHaveCommand("xwd") || !FHaveCommand("xwdtopnm"))
+    GTEST_SKIP() << "Xvfb, xdotool, xwd or xwdtopnm is not installed";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.szDisplay.empty()) << "Xvfb did not start";
+  CastNoonChart1990(7, 4);
+  ASSERT_TRUE(FBeginWindow());
 
   std::string shot = testing::TempDir() + "klvr_win_" + std::to_string(getpid()) + ".ppm";
   // Once the window shows: the pointer into it, one day on, a larger glyph scale, a screenshot, then Escape.
@@ -149,25 +159,9 @@ TEST(Window, MonthStepsDeleteKeysPolesAndGridSize) {
     GTEST_SKIP() << "Xvfb, xdotool, xwd or xwdtopnm is not installed";
   VirtualDisplay display;
   ASSERT_FALSE(display.szDisplay.empty()) << "Xvfb did not start";
-  ciCore = ChartInfo{};
-  ciCore.nMonth = 3;
-  ciCore.nDay = 31;
-  ciCore.nYear = 1990;
-  ciCore.rTime = 12.0;
-  ciCore.rLatitude = 51.5;
-  ciMain = ciCore;
-  CastChart(1);
-  gs = GraphicOptions{};
-  gi = GraphicState{};
-  gi.nGraphMode = gmodeWheel;
-  gs.nPixelsX = 760;
-  gs.nPixelsY = 600;
+  CastNoonChart1990(3, 31);
   gs.nAspectGridCells = 10;
-  int fLockExit = us.fLockExit;
-  us.fLockExit = 1;
-  bool fOpen = BeginX();
-  us.fLockExit = fLockExit;
-  ASSERT_TRUE(fOpen);
+  ASSERT_TRUE(FBeginWindow());
 
   std::string base = testing::TempDir() + "klvr_win2_" + std::to_string(getpid());
   std::string shotDel = base + "_del.ppm", shotShown = base + "_shown.ppm", shotBack = base + "_back.ppm";

@@ -49,6 +49,17 @@ class TimeChartTest : public SkyCanvasTest {
       for (int x = 0; x < gi.nCanvasX; x++) v.push_back(GetXY(x, y));
     return v;
   }
+  // The calendar drawn on a W by H canvas without and then with its event marks.
+  static std::pair<std::vector<int>, std::vector<int>> CalendarPlainAndMarked(int W, int H) {
+    OpenCanvas(gmodeCalendar, W, H);
+    gs.fAspectGlyphs = 0;
+    XChartCalendar();
+    std::vector<int> plain = Pixels();
+    OpenCanvas(gmodeCalendar, W, H);
+    gs.fAspectGlyphs = 1;
+    XChartCalendar();
+    return {plain, Pixels()};
+  }
   // Universal hours after 1 January 2000 0:00 of a Julian date.
   static double HoursIntoJanuary(double jd) { return (jd - swe_julday(2000, 1, 1, 0.0, SE_GREG_CAL)) * 24.0; }
 
@@ -64,14 +75,7 @@ TEST_F(TimeChartTest, CalendarDrawsTheLunationsInTheirDayCells) {
   us.nAspectCount = 2;
   us.fSkipSignChange = 1;
   const int W = 1200, H = 900;
-  OpenCanvas(gmodeCalendar, W, H);
-  gs.fAspectGlyphs = 0;
-  XChartCalendar();
-  const std::vector<int> plain = Pixels();
-  OpenCanvas(gmodeCalendar, W, H);
-  gs.fAspectGlyphs = 1;
-  XChartCalendar();
-  const std::vector<int> marked = Pixels();
+  const auto [plain, marked] = CalendarPlainAndMarked(W, H);
   // The month's geometry: January 2000 starts on Saturday and needs six rows.
   const int c = W / 8, left = (W - 7 * c) / 2, q = H / 8, top = q * 3 / 2;
   std::vector<int> cChanged(32, 0);
@@ -252,14 +256,8 @@ TEST_F(TimeChartTest, ProgressedCalendarDrawsTheMonthShown) {
     if ((orbAt(day) < 0.0) != (orbAt(day + 1) < 0.0)) dayTrine = day;
   ASSERT_GT(dayTrine, 0);
   const int W = 1200, H = 900;
-  OpenCanvas(gmodeCalendar, W, H);
-  gs.fAspectGlyphs = 0;
-  XChartCalendar();
-  const std::vector<int> plain = Pixels();
-  OpenCanvas(gmodeCalendar, W, H);
-  gs.fAspectGlyphs = 1;
-  XChartCalendar();
-  EXPECT_EQ(ChangedDays(plain, Pixels(), W, H), std::set<int>{dayTrine});
+  const auto [plain, marked] = CalendarPlainAndMarked(W, H);
+  EXPECT_EQ(ChangedDays(plain, marked, W, H), std::set<int>{dayTrine});
   EXPECT_EQ(ciMain.nMonth, 1);
   EXPECT_EQ(ciTran.nMonth, 7);
   EXPECT_EQ(ciTran.nYear, 2030);
@@ -273,14 +271,7 @@ TEST_F(TimeChartTest, YearCalendarSearchesEveryMonthAndLeavesTheChartAsItWas) {
   us.nAspectCount = 5;
   const double lonSun = cp0.rgObjLon[objSun];
   const int W = 1600, H = 1200, w = W / 4, h = H / 3;  // Four months by three.
-  OpenCanvas(gmodeCalendar, W, H);
-  gs.fAspectGlyphs = 0;
-  XChartCalendar();
-  const std::vector<int> plain = Pixels();
-  OpenCanvas(gmodeCalendar, W, H);
-  gs.fAspectGlyphs = 1;
-  XChartCalendar();
-  const std::vector<int> marked = Pixels();
+  const auto [plain, marked] = CalendarPlainAndMarked(W, H);
   std::set<int> months;
   for (int y = 0; y < H; y++)
     for (int x = 0; x < W; x++)
