@@ -53,31 +53,19 @@ struct SphereView {
   Pt3 prev;         // the previous point of the polyline being drawn
 };
 
-Pt3 Local(double az, double d, int R) {
+// The point that one of the sphere's projections gives for two angles, as a value.
+using Projection = void (*)(double, double, int, int*, int*, int*);
+template <Projection project>
+Pt3 At(double a, double b, int R) {
   Pt3 q;
-  WireSphereLocal(az, d, R, &q.x, &q.y, &q.z);
+  project(a, b, R, &q.x, &q.y, &q.z);
   return q;
 }
-Pt3 Prime(double a, double b, int R) {
-  Pt3 q;
-  WireSpherePrime(a, b, R, &q.x, &q.y, &q.z);
-  return q;
-}
-Pt3 Meridian(double a, double b, int R) {
-  Pt3 q;
-  WireSphereMeridian(a, b, R, &q.x, &q.y, &q.z);
-  return q;
-}
-Pt3 Zodiac(double lon, double lat, int R) {
-  Pt3 q;
-  WireSphereZodiac(lon, lat, R, &q.x, &q.y, &q.z);
-  return q;
-}
-Pt3 Earth(double lon, double lat, int R) {
-  Pt3 q;
-  WireSphereEarth(lon, lat, R, &q.x, &q.y, &q.z);
-  return q;
-}
+constexpr auto Local = At<WireSphereLocal>;
+constexpr auto Prime = At<WireSpherePrime>;
+constexpr auto Meridian = At<WireSphereMeridian>;
+constexpr auto Zodiac = At<WireSphereZodiac>;
+constexpr auto Earth = At<WireSphereEarth>;
 
 void Line(const Pt3& a, const Pt3& b) {
   WireLine(a.x, a.y, a.z, b.x, b.y, b.z);
