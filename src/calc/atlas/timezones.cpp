@@ -19,8 +19,9 @@ constexpr int cZoneEntryMax = 1000000;  // Far above the entries of every real h
 constexpr int nYearOpen = 9999;
 constexpr int cSecDay = 86400;
 constexpr int cSecHour = 3600;
-constexpr int cSecQuarterHour = 900;  // Offsets off this grid at the start of a history are local mean time.
 constexpr int cChangesPerYearMax = 4;
+// The rule word of a period of local mean time (or of no clock at all) within a history.
+constexpr std::string_view szMeanTimeRule = "LMT";
 constexpr uint8_t nByteNone = 255;
 constexpr int nYearMin = -32768;
 constexpr int nYearMax = 32767;
@@ -224,6 +225,8 @@ bool FParseChange(std::string_view row, int iEntry, int iList, std::vector<bool>
     rgfUsed[iRule] = true;
   } else if ((rule[0] >= '0' && rule[0] <= '9') || (rule[0] == '-' && rule.size() > 1)) {
     zc->nSave = NTimeText(rule);
+  } else if (rule == szMeanTimeRule) {
+    zc->fMeanTime = true;
   } else if (rule != "-") {
     return FFail("Zone change error: Unknown rule in entry %d of zone %d: '%.*s'\n", iEntry, iList,
                  static_cast<int>(rule.size()), rule.data());
@@ -277,8 +280,16 @@ struct Expansion {
   int cReported = 0;
   Moment prev;  // The last change point handled, and its amount.
   int nPrevChange = 0;
-  bool fDone = false;  // The lookup has set the chart.
+  bool fDone = false;          // The lookup has set the chart.
+  bool fMeanTime = true;       // The period in force keeps local mean time; so does the time before the history.
+  bool fNextMeanTime = false;  // The period that the transition being handled opens keeps it.
 };
+
+// A chart on local mean time: the zone is its own longitude's, without saving.
+void SetMeanTime(ChartInfo* pci) {
+  pci->rDaylight = 0.0;
+  pci->rZone = rZoneLMT;
+}
 
 // The saving of a rule's last change before a period that starts at the end of zcEnd as written.
 int NSaveBeforePeriod(int iRule, const ZoneChange& zcEnd, int nLastYear) {
@@ -312,6 +323,7 @@ void HandleChange(Expansion& x, const Moment& pt, int nStd, int nChange, int nSa
   if (x.pci != nullptr) {
     x.fDone = FSetDstZon(x.pci, x.izn, pt.nMonth, pt.nDay, pt.nYear, pt.nSec, nStd, nChange, x.prev.nMonth, x.prev.nDay,
                          x.prev.nYear, x.prev.nSec, nSaveBefore, fRuleChange ? nStd : x.nPrevStd, x.nPrevChange) != 0;
+    if (x.fDone && x.fMeanTime) SetMeanTime(x.pci);
     return;
   }
   if (fRuleChange && nChange == 0) return;
@@ -327,7 +339,8 @@ void HandleChange(Expansion& x, const Moment& pt, int nStd, int nChange, int nSa
   line.nSave = nNewSave;
   line.nStdOffset = nStd;
   line.fFirst = !fRuleChange && x.cReported == 1;
-  line.fNewZone = !fRuleChange && nStd != x.nPrevStd;
+  line.fNewZone = !fRuleChange && (nStd != x.nPrevStd || x.fMeanTime);
+  line.fMeanTime = !fRuleChange && x.fNextMeanTime;
   line.fRule = fRuleChange;
   PrintZoneChangeLine(line);
 }
@@ -390,21 +403,16 @@ void HandleTransition(Expansion& x, const ZoneChange& zcEnd, const ZoneChange& z
   else if (zcEnd.nTimeKind == tkStandard)
     pt.nSec += nSave;
   AdjustTime(&pt.nMonth, &pt.nDay, &pt.nYear, &pt.nSec);
-  if (x.cReported == 0 && nStd % cSecQuarterHour != 0) {
-    x.nSave = nSave;  // Local mean time and other odd offsets merge into the time before the history.
-    x.prev = pt;
-    return;
-  }
   const int nChange = x.nTotal - (nStd - nSave);
   x.nTotal = nStd - nSave;
-  if (nStd == x.nPrevStd && nSave == x.nSave && nChange == 0) {
+  x.fNextMeanTime = zcCur.fMeanTime;
+  if (nStd == x.nPrevStd && nSave == x.nSave && nChange == 0 && x.fNextMeanTime == x.fMeanTime) {
     x.prev = pt;
     x.nPrevChange = 0;
   } else {
     x.cReported++;
     if (x.pci != nullptr && x.cReported == 1 && FChartBefore(*x.pci, pt.nMonth, pt.nDay, pt.nYear, pt.nSec)) {
-      x.pci->rDaylight = 0.0;
-      x.pci->rZone = rZoneLMT;
+      SetMeanTime(x.pci);
       x.fDone = true;
       return;
     }
@@ -413,6 +421,7 @@ void HandleTransition(Expansion& x, const ZoneChange& zcEnd, const ZoneChange& z
     x.prev = pt;
     x.nPrevChange = nChange;
   }
+  x.fMeanTime = zcCur.fMeanTime;
   x.nSave = nSave;
   x.nPrevStd = nStd;
   if (zcCur.iRule >= 0) UnrollRule(x, zcEnd, zcCur);
@@ -432,6 +441,7 @@ void ExpandZone(int izn, ChartInfo* pci, int nRefYear) {
     if (iLim - iFirst == 1) x.nSave = last.nSave == nZoneNone ? 0 : last.nSave;
     pci->rDaylight = static_cast<double>(x.nSave) / cSecHour;
     pci->rZone = static_cast<double>(last.nStdOffset) / cSecHour;
+    if (iLim - iFirst > 1 && last.fMeanTime) SetMeanTime(pci);
   }
 }
 

@@ -49,6 +49,7 @@ struct ZoneChange {
   int8_t nDay = 1;
   int nTime = 0;
   int nTimeKind = tkWall;
+  bool fMeanTime = false;  // Local mean time, or an uninhabited place: the chart's own longitude sets the clock.
 };
 
 struct ZoneDatabase {

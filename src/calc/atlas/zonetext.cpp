@@ -5,6 +5,7 @@
 
 #include "calc/atlas/zonenames.h"
 #include "core/model/consts.h"
+#include "core/model/records.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/text/format.h"
@@ -55,7 +56,9 @@ void PrintZoneChangeLine(const ZoneChangeLine& line) {
   } else {
     AnsiColor(kMainA[kMainText]);
     const std::string verb = line.fFirst ? "Define clock to be" : "Change clock " + SzHMS(line.nChange) + " to";
-    const std::string zone = line.fNewZone ? " & Zone " + SzZoneOf(line.nStdOffset) : std::string();
+    const std::string zone = line.fMeanTime  ? " & Zone " + SzZone(rZoneLMT)
+                             : line.fNewZone ? " & Zone " + SzZoneOf(line.nStdOffset)
+                                             : std::string();
     PrintF("%s %s: %s: %s%s%s", date.c_str(), time.c_str(), verb.c_str(), szKind, SzSaving(line.nSave).c_str(),
            zone.c_str());
   }

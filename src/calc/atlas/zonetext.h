@@ -8,12 +8,13 @@ struct ZoneChangeLine {
   int nYear = 0;
   int nSec = 0;  // Local clock time of the change.
   int nWeekday = 0;
-  int nChange = 0;        // Seconds the clocks move, forward positive.
-  int nSave = 0;          // Saving in force afterwards.
-  int nStdOffset = 0;     // Standard offset afterwards, seconds west.
-  bool fFirst = false;    // The first change of the zone: "Define clock to be".
-  bool fNewZone = false;  // The standard offset changes.
-  bool fRule = false;     // A change of a daylight rule, not of the zone's period.
+  int nChange = 0;         // Seconds the clocks move, forward positive.
+  int nSave = 0;           // Saving in force afterwards.
+  int nStdOffset = 0;      // Standard offset afterwards, seconds west.
+  bool fFirst = false;     // The first change of the zone: "Define clock to be".
+  bool fNewZone = false;   // The standard offset changes.
+  bool fMeanTime = false;  // The new period keeps local mean time.
+  bool fRule = false;      // A change of a daylight rule, not of the zone's period.
 };
 
 // "Time changes within zone: ..." with the list owner when it is another zone, after a blank line if asked.

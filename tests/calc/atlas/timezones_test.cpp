@@ -243,11 +243,36 @@ TEST_F(ZoneFile, AmbiguousAndSkippedHoursWarn) {
   EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());
 }
 
-TEST_F(ZoneFile, EarlyOddOffsetsAreLocalMeanTime) {
-  // Amsterdam kept Amsterdam time (+0:19:32, then +0:20) until 1940.
-  EXPECT_EQ(Lookup("Europe/Amsterdam", 7, 15, 1930, 12.0).rZone, rZoneLMT);
-  EXPECT_EQ(Lookup("Europe/Amsterdam", 7, 15, 1950, 12.0).rZone, -1.0);
+// Only the time before a history is local mean time: every later period is a clock with its own offset, mean
+// times kept by law and odd summer times included. Offsets east in seconds, as the system's tz database gives them.
+TEST_F(ZoneFile, EveryPeriodOfAHistoryIsAClockToTheSecond) {
+  struct Case {
+    const char* szZone;
+    int month, day, year;
+    double hours;
+    int nOffsetEast;  // Standard offset plus saving.
+    int nSave;
+  };
+  const Case cases[] = {
+      {"Europe/Amsterdam", 7, 1, 1930, 12.0, 4772, 3600},   // Amsterdam summer time, +1:19:32.
+      {"Europe/Amsterdam", 1, 15, 1939, 12.0, 1200, 0},     // +0:20.
+      {"Europe/Amsterdam", 7, 15, 1950, 12.0, 3600, 0},     // Central European time.
+      {"Asia/Kolkata", 1, 1, 1880, 12.0, 19270, 0},         // Madras time, +5:21:10.
+      {"Europe/Paris", 1, 1, 1900, 12.0, 561, 0},           // Paris mean time, the legal clock to 1911.
+      {"Europe/Dublin", 7, 1, 1916, 12.0, 2079, 3600},      // Dublin mean time with summer time.
+      {"Africa/Monrovia", 1, 1, 1950, 12.0, -2670, 0},      // -0:44:30 until 1972.
+      {"America/Paramaribo", 1, 1, 1920, 12.0, -13252, 0},  // -3:40:52.
+      {"Europe/Moscow", 1, 1, 1900, 12.0, 9017, 0},         // Moscow mean time.
+  };
+  for (const Case& c : cases) {
+    const Found f = Lookup(c.szZone, c.month, c.day, c.year, c.hours);
+    EXPECT_EQ(std::lround(-(f.rZone - f.rDaylight) * cSecHour), c.nOffsetEast) << c.szZone << " " << c.year;
+    EXPECT_EQ(std::lround(f.rDaylight * cSecHour), c.nSave) << c.szZone << " " << c.year;
+  }
+  // Before the first period, and while a place was uninhabited before its history began: local mean time.
   EXPECT_EQ(Lookup("Europe/Berlin", 3, 14, 1879, 11.5).rZone, rZoneLMT);
+  EXPECT_EQ(Lookup("Europe/Amsterdam", 7, 1, 1830, 12.0).rZone, rZoneLMT);
+  EXPECT_EQ(Lookup("Antarctica/McMurdo", 1, 1, 1950, 12.0).rZone, rZoneLMT);
 }
 
 // Every zone, the 15th of every month at noon from 1900 to 2036, against the system's tz database.
@@ -309,6 +334,98 @@ TEST_F(ZoneFile, OffsetsAgreeWithTheSystemTzDatabase) {
     EXPECT_LE(cDiffer * 100, cCompared) << firstDiffs;
 }
 
+// The system's offset and abbreviation at one moment.
+struct SystemClock {
+  long nOffset;    // East of Greenwich, in seconds.
+  bool fMeanTime;  // Local mean time, or an uninhabited place.
+};
+
+SystemClock SystemClockAt(time_t t) {
+  struct tm tmLocal;
+  localtime_r(&t, &tmLocal);
+  const std::string abbrev = tmLocal.tm_zone != nullptr ? tmLocal.tm_zone : "";
+  return {tmLocal.tm_gmtoff, abbrev == "LMT" || abbrev == "-00"};
+}
+
+// The local clock reading of a universal moment at an offset, as a chart would be typed.
+ChartInfo LocalChart(time_t tUt, long nOffsetEast) {
+  const time_t tLocal = tUt + nOffsetEast;
+  struct tm tmWall;
+  gmtime_r(&tLocal, &tmWall);
+  return Chart(tmWall.tm_mon + 1, tmWall.tm_mday, tmWall.tm_year + 1900,
+               tmWall.tm_hour + tmWall.tm_min / 60.0 + tmWall.tm_sec / 3600.0);
+}
+
+// Every clock change of every zone from 1850 to 2036, found in the system's tz database to the second: a chart
+// typed a few hours before and a few hours after it gets the clock that the system gives, or local mean time
+// where the system keeps local mean time.
+TEST_F(ZoneFile, EveryClockChangeAgreesWithTheSystemTzDatabase) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Paris")) GTEST_SKIP() << "no system tz database";
+  if (ReadVersion(DataPath("timezone.kr"), "; tzdata version ") !=
+      ReadVersion("/usr/share/zoneinfo/tzdata.zi", "# version "))
+    GTEST_SKIP() << "the system's tz database is another version than the committed one";
+  const char* szOldTz = getenv("TZ");
+  const std::string oldTz = szOldTz != nullptr ? szOldTz : "";
+  struct tm tmFirst = {}, tmLast = {};
+  tmFirst.tm_year = 1850 - 1900;
+  tmFirst.tm_mday = 1;
+  tmLast.tm_year = 2037 - 1900;
+  tmLast.tm_mday = 1;
+  const time_t tFirst = timegm(&tmFirst), tLast = timegm(&tmLast);
+  constexpr time_t cSecStep = 5 * 86400;  // Changes of one zone lie further apart than this, but for a few.
+  constexpr time_t cSecMargin = 3 * 3600;
+  long cCompared = 0, cDiffer = 0;
+  std::string firstDiffs;
+  auto compare = [&](int izn, time_t tUt, const SystemClock& sys) {
+    ChartInfo ci = LocalChart(tUt, sys.nOffset);
+    ASSERT_EQ(DisplayTimezoneChanges(izn, 0, &ci), 1);
+    const bool fOursMean = ci.rZone == rZoneLMT;
+    const long nOurs = fOursMean ? 0 : -std::lround((ci.rZone - ci.rDaylight) * cSecHour);
+    cCompared++;
+    if (fOursMean == sys.fMeanTime && (fOursMean || nOurs == sys.nOffset)) return;
+    if (cDiffer++ < 10)
+      firstDiffs += std::string(rgszzn[izn]) + " " + std::to_string(ci.nYear) + "-" + std::to_string(ci.nMonth) + "-" +
+                    std::to_string(ci.nDay) + " " + std::to_string(ci.rTime) + ": ours " +
+                    (fOursMean ? std::string("LMT") : std::to_string(nOurs)) + ", system " +
+                    (sys.fMeanTime ? std::string("LMT") : std::to_string(sys.nOffset)) + "\n";
+  };
+  testing::internal::CaptureStderr();  // Charts near a change may fall into a skipped or repeated hour.
+  for (int izn = 0; izn < cZone; izn++) {
+    if (!std::filesystem::exists(std::string("/usr/share/zoneinfo/") + rgszzn[izn])) continue;
+    setenv("TZ", rgszzn[izn], 1);
+    tzset();
+    SystemClock before = SystemClockAt(tFirst);
+    for (time_t t = tFirst; t < tLast; t += cSecStep) {
+      const SystemClock after = SystemClockAt(t + cSecStep);
+      if (after.nOffset == before.nOffset && after.fMeanTime == before.fMeanTime) continue;
+      time_t lo = t, hi = t + cSecStep;  // The change lies in (lo, hi].
+      while (hi - lo > 1) {
+        const time_t mid = lo + (hi - lo) / 2;
+        const SystemClock c = SystemClockAt(mid);
+        (c.nOffset == before.nOffset && c.fMeanTime == before.fMeanTime ? lo : hi) = mid;
+      }
+      const time_t margin = cSecMargin + std::labs(after.nOffset - before.nOffset);
+      const SystemClock sysBefore = SystemClockAt(hi - margin), sysAfter = SystemClockAt(hi + margin);
+      // Only where no other change lies within the margins.
+      if (sysBefore.nOffset == before.nOffset && SystemClockAt(hi - 2 * margin).nOffset == before.nOffset)
+        compare(izn, hi - margin, sysBefore);
+      if (sysAfter.nOffset == SystemClockAt(hi).nOffset && SystemClockAt(hi + 2 * margin).nOffset == sysAfter.nOffset)
+        compare(izn, hi + margin, sysAfter);
+      before = after;
+    }
+  }
+  testing::internal::GetCapturedStderr();
+  if (szOldTz != nullptr)
+    setenv("TZ", oldTz.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+  RecordProperty("compared", std::to_string(cCompared));
+  RecordProperty("differ", std::to_string(cDiffer));
+  EXPECT_GT(cCompared, 20000L);
+  EXPECT_EQ(cDiffer, 0) << cDiffer << " of " << cCompared << " differ:\n" << firstDiffs;
+}
+
 TEST_F(ZoneFile, TheListingShowsTheZoneAndRuleChanges) {
   const ChartInfo mainBefore = ciMain;
   ciMain.nYear = 1990;
@@ -325,12 +442,14 @@ TEST_F(ZoneFile, TheListingShowsTheZoneAndRuleChanges) {
   ASSERT_EQ(DisplayTimezoneChanges(IznFromName("Europe/Vatican"), 0, nullptr), 1);
   out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.rfind("Time changes within zone: Europe/Vatican (same as Europe/Rome)\n", 0), 0u) << out;
-  // A history that starts with odd offsets defines its clock at the first whole one, here with the German
-  // summer time already in force.
+  // Amsterdam's history starts at its own mean time; the clock moved by 28 seconds in 1937 and to Central
+  // European summer time, 1:40 ahead of +0:20, in 1940.
   testing::internal::CaptureStdout();
   ASSERT_EQ(DisplayTimezoneChanges(IznFromName("Europe/Amsterdam"), 0, nullptr), 1);
   out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("  1: Thu  5/16/1940 12:00am: Define clock to be: DT & Zone 1E\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  1: Thu  1/ 1/1835 12:00am: Define clock to be: ST & Zone 0:19E\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(": Thu  7/ 1/1937 12:00am: Change clock +0:00 to: DT & Zone 0:20E\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(": Thu  5/16/1940 12:00am: Change clock +1:40 to: DT & Zone 1E\n"), std::string::npos) << out;
   ciMain = mainBefore;
 }
 
