@@ -7,6 +7,7 @@
 #include "core/model/consts.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
+#include "core/text/file_commit.h"
 #include "core/text/messages.h"
 #include "core/text/output.h"
 #include "graphcharts/dispatch.h"
@@ -178,10 +179,8 @@ int FActionFile() {
   };
   SizeCanvas();
   if (!FBeginFileDevice()) {
-    if (gi.fileGraphicsOut != nullptr) {
-      fclose(gi.fileGraphicsOut);
-      gi.fileGraphicsOut = nullptr;
-    }
+    FileAbandon(gi.fileGraphicsOut);
+    gi.fileGraphicsOut = nullptr;
     ReleaseFileDevice();
     restore();
     return 0;
@@ -191,7 +190,7 @@ int FActionFile() {
   bool fOverflow =
       (DeviceNow() == gdevMetafile && FMetaOverflow()) || (DeviceNow() == gdevWireframe && FWireOverflow());
   if (fOverflow) {
-    fclose(gi.fileGraphicsOut);
+    FileAbandon(gi.fileGraphicsOut);
     gi.fileGraphicsOut = nullptr;
   } else {
     EndFileX();
@@ -291,17 +290,24 @@ int FActionX() {
 int BeginFileX() {
   if (us.fLockFileOut) return 0;
   for (;;) {
-    if (gi.szGraphicsFile.empty()) {
+    const bool fAsked = gi.szGraphicsFile.empty();
+    if (fAsked) {
       std::string ext = SzExtension();
       if (!ext.empty()) PrintSzScreen("(It is recommended to specify an extension of '." + ext + "'.)\n");
       std::string prompt = std::string("Enter name of file to write ") + SzDeviceName() + " to";
       gi.szGraphicsFile = InputString(prompt.c_str());
       if (gi.szGraphicsFile.empty()) return 0;
     }
-    gi.fileGraphicsOut = fopen(gi.szGraphicsFile.c_str(), FTextFile() ? "w" : "wb");
+    gi.fileGraphicsOut = FileCreate(gi.szGraphicsFile, !FTextFile());
     if (gi.fileGraphicsOut != nullptr) return 1;
-    PrintWarningF("Couldn't create output file: %s", gi.szGraphicsFile.c_str());
+    const std::string name = gi.szGraphicsFile;
     gi.szGraphicsFile.clear();
+    // A name typed at the prompt may be typed again; one from the switches fails as every writer does.
+    if (!fAsked) {
+      PrintErrorF("File %s can not be created.", name.c_str());
+      return 0;
+    }
+    PrintWarningF("File %s can not be created.", name.c_str());
   }
 }
 
@@ -335,8 +341,7 @@ void EndFileX() {
       break;
     default: break;
   }
-  bool fBad = ferror(file) != 0;
-  fBad = fclose(file) != 0 || fBad;
+  bool fBad = !FFileCommit(file);
   gi.fileGraphicsOut = nullptr;
   if (fBad) PrintErrorF("Couldn't write output file: %s", gi.szGraphicsFile.c_str());
 }

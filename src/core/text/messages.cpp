@@ -10,6 +10,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/text/file_commit.h"
 #include "core/text/finalize_hook.h"
 #include "core/text/output.h"
 
@@ -40,6 +41,8 @@ std::string SzParamOf(int nParam) {
 [[noreturn]] void ExitProgram(int code) {
   if (us.nAnsiColor) PrintSz(szResetEscape);
   FlushTextOutput();
+  // A file still being written at an error is not put in place; at the normal end it is.
+  FinishOpenFiles(code == exitNormal);
   if (pfnFinalizeProgram) pfnFinalizeProgram(code != exitNormal);
   std::fflush(nullptr);
   // A chart lost on a full disk is a failure, whatever else went well.
