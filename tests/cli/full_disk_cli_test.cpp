@@ -55,9 +55,18 @@ TEST(FullDiskCli, EveryWriterLeavesTheOldFileWhole) {
   const std::string out = (disk.root / "out").string();
   const std::string zi(2000, 'x');
   const std::vector<std::vector<std::string>> rgArgs = {
-      {"-o", out},          {"-o0", out},         {"-oa", out},         {"-zi", zi, "y", "-od", out},
-      {"-os", out},         {"-Xbw", "-Xo", out}, {"-Xbb", "-Xm", "-Xo", out}, {"-Xbn", "-Xo", out},
-      {"-Xba", "-Xo", out}, {"-Xp", "-Xo", out},  {"-XM", "-Xo", out},  {"-X3", "-Xo", out},
+      {"-o", out},
+      {"-o0", out},
+      {"-oa", out},
+      {"-zi", zi, "y", "-od", out},
+      {"-os", out},
+      {"-Xbw", "-Xo", out},
+      {"-Xbb", "-Xm", "-Xo", out},
+      {"-Xbn", "-Xo", out},
+      {"-Xba", "-Xo", out},
+      {"-Xp", "-Xo", out},
+      {"-XM", "-Xo", out},
+      {"-X3", "-Xo", out},
   };
   const std::string old = "@KI730  ; a chart that must survive\n-qj 2451545\n";
   for (const auto& args : rgArgs) {

@@ -264,3 +264,17 @@ TEST(FileRuns, TwoLevelAndTextFilesKeepEveryLine) {
 }
 
 }  // namespace
+
+TEST(FileRuns, EveryBmpFileWrittenReadsBackAsABackground) {
+  const std::vector<std::vector<std::string>> rgStyle = {{"-Xbw"}, {"-Xbb"}, {"-Xbb", "-Xm"}};
+  for (const auto& style : rgStyle) {
+    SCOPED_TRACE(style.back());
+    ScratchDir dir;
+    std::vector<std::string> write = Args({"-Xw", "200", "200", "-Xo", "w.bmp"});
+    write.insert(write.end(), style.begin(), style.end());
+    ASSERT_EQ(RunProgramIn(dir, write).code, 0);
+    ProgramRun run = RunProgramIn(dir, Args({"-XI", "w.bmp", "-Xbw", "-Xo", "x.bmp"}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err.find("Windows bitmap"), std::string::npos) << run.err;
+  }
+}

@@ -98,7 +98,8 @@ FILE* FileCreate(const std::string& name, bool fBinary) {
   if (!target.empty()) {
     file = OpenSideFile(target, st, fBinary, &side);
     // A folder that takes no new file may still hold a file that can be written over: write that in place.
-    if (file == nullptr && (errno == EACCES || errno == EPERM) && st.st_mode != 0) target.clear();
+    if (file == nullptr && (errno == EACCES || errno == EPERM) && st.st_mode != 0)
+      target.clear();
     else if (file == nullptr)
       return nullptr;
   }

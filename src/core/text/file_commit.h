@@ -16,5 +16,3 @@ bool FFileCommit(FILE* file);
 void FileAbandon(FILE* file);
 // At exit: the files still open are committed (fCommit) or abandoned.
 void FinishOpenFiles(bool fCommit);
-
-
