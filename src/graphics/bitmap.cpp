@@ -7,6 +7,7 @@
 
 #include "core/base/colors.h"
 #include "core/files/file_search.h"
+#include "core/text/alloc.h"
 #include "core/text/messages.h"
 #include "graphics/palette.h"
 
@@ -144,7 +145,7 @@ bool FAllocateBmp(Bitmap& bmp, int w, int h) {
     PrintErrorF("Can't allocate color bitmap of size %d by %d!", w, h);
     return false;
   }
-  bmp.pbPixels.resize(static_cast<size_t>(cb));
+  if (!FResizeChecked(bmp.pbPixels, static_cast<size_t>(cb), "bitmap")) return false;
   bmp.xSize = w;
   bmp.ySize = h;
   bmp.nRowWords = (3 * w + 3) / 4;
@@ -200,8 +201,10 @@ void BmpCopyBlock2(const Bitmap& src, double x1, double y1, double x2, double y2
 }
 
 bool FAllocatePaletteCanvas(int w, int h) {
+  if (!FResizeChecked(gi.pDeviceBuffer, static_cast<size_t>((w + 1) / 2) * static_cast<size_t>(h), "bitmap"))
+    return false;
+  std::fill(gi.pDeviceBuffer.begin(), gi.pDeviceBuffer.end(), 0);
   gi.nCanvasRowBytes = (w + 1) / 2;
-  gi.pDeviceBuffer.assign(static_cast<size_t>(gi.nCanvasRowBytes) * h, 0);
   gi.nCanvasX = w;
   gi.nCanvasY = h;
   return true;

@@ -7,6 +7,7 @@
 #include "core/model/consts.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
+#include "core/text/alloc.h"
 #include "core/text/file_commit.h"
 #include "core/text/messages.h"
 #include "core/text/output.h"
@@ -29,6 +30,7 @@ constexpr int nSideMax = 4096;
 constexpr int cSidebarSteps = 80;
 constexpr int nUnitsPs = 11, nUnitsMeta = 12, nUnitsWire = 10;
 constexpr int64_t cbVectorBuffer = 8000000;
+constexpr int64_t cbVectorBufferStep = 1000000;
 constexpr int nGridCellSize = 14;  // Glyph units a cell of the aspect grid.
 constexpr int nMapWidth = 360, nMapHeight = 180;
 // Widest vector canvases in pixels whose device units still fit the formats' 16-bit coordinates.
@@ -100,15 +102,15 @@ void SizeCanvas() {
 }
 
 // The vector device buffer; the capacity is lowered a million bytes at a time while it cannot be had.
-bool FAllocateVectorBuffer(int64_t* pCapacity, const char* warning) {
-  for (int64_t cb = cbVectorBuffer; cb > 0; cb -= 1000000) {
-    gi.pDeviceBuffer.resize(static_cast<size_t>(cb));
-    if (gi.pDeviceBuffer.size() == static_cast<size_t>(cb)) {
+bool FAllocateVectorBuffer(int64_t* pCapacity, const char* warning, const char* what) {
+  for (int64_t cb = cbVectorBuffer; cb > 0; cb -= cbVectorBufferStep) {
+    if (FTryResize(gi.pDeviceBuffer, static_cast<size_t>(cb))) {
       *pCapacity = cb;
       return true;
     }
     PrintWarning(warning);
   }
+  ErrorNoMemory(what, cbVectorBufferStep);
   return false;
 }
 
@@ -140,7 +142,8 @@ bool FBeginFileDevice() {
       break;
     case gdevPostScript: PsBegin(); break;
     case gdevMetafile:
-      if (!FAllocateVectorBuffer(&gi.nMetaCapacity, "Attempting to get maximum memory for metafile.")) return false;
+      if (!FAllocateVectorBuffer(&gi.nMetaCapacity, "Attempting to get maximum memory for metafile.", "metafile"))
+        return false;
       gi.pMetaWrite = 0;
       gs.nPixelsX *= nUnitsMeta;
       gs.nPixelsY *= nUnitsMeta;
@@ -150,7 +153,8 @@ bool FBeginFileDevice() {
       gs.nPixelsX *= nUnitsWire;
       gs.nPixelsY *= nUnitsWire;
       gs.nGlyphScalePct *= nUnitsWire;
-      if (!FAllocateVectorBuffer(&gi.nWireCapacity, "Attempting to get maximum memory for wireframe.")) return false;
+      if (!FAllocateVectorBuffer(&gi.nWireCapacity, "Attempting to get maximum memory for wireframe.", "wireframe"))
+        return false;
       WireBegin();
       break;
     default: break;
