@@ -22,10 +22,10 @@ TEST(MemoryCli, RunningOutIsAMessageAndExitOne) {
   ScratchDir dir;
   const std::string program = "'" KELVORAN_BINARY "' -YQ 0 -qj 2451545 ";
   // A picture too large for the limit to read back: caught where nothing checks it, at the top.
-  ASSERT_EQ(std::system(("cd '" + dir.path.string() + "' && " + program +
-                         "-Xbw -Xw 2000 2000 -Xo big.bmp 2>/dev/null")
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(
+          ("cd '" + dir.path.string() + "' && " + program + "-Xbw -Xw 2000 2000 -Xo big.bmp 2>/dev/null").c_str()),
+      0);
   struct Case {
     const char* args;
     const char* message;

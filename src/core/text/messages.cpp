@@ -39,7 +39,8 @@ std::string SzParamOf(int nParam) {
 }
 
 [[noreturn]] void ExitProgram(int code) {
-  if (us.nAnsiColor) PrintSz(szResetEscape);
+  // Only a terminal that was left in colour gets the reset; a chart sent to a file sends nothing here.
+  if (us.nAnsiColor && FScreenInColor()) PrintSzScreen(szResetEscape);
   FlushTextOutput();
   // A file still being written at an error is not put in place; at the normal end it is.
   FinishOpenFiles(code == exitNormal);

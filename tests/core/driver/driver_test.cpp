@@ -139,6 +139,16 @@ TEST(Driver, AFileThatCannotBeCreatedIsOneErrorForEveryWriter) {
   }
 }
 
+TEST(Driver, ColouredTextToAFileSendsNothingToTheTerminal) {
+  ScratchDir dir;
+  ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-qj", "2451545", "-k", "-os", "f.txt"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string text = dir.Read("f.txt");
+  EXPECT_NE(text.find("\x1b["), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 5), "\x1b[0m\n");
+}
+
 TEST(Driver, LockedFileInputRefusesPictures) {
   ScratchDir dir;
   ProgramRun made = RunProgramIn(dir, {"-YQ", "0", "-qj", "2451545", "-Xbw", "-Xo", "p.bmp"});
