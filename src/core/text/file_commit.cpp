@@ -14,6 +14,7 @@ namespace {
 
 constexpr mode_t modeNewFile = 0666;
 constexpr mode_t modePermissions = 07777;
+constexpr size_t cchSideBaseMax = 200;
 
 // A file open for writing; szSide is the file beside the target that takes its place, empty when written in
 // place.
@@ -56,7 +57,8 @@ FILE* OpenSideFile(const std::string& target, const struct stat& st, bool fBinar
   size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string pattern = dir + "." + base + ".XXXXXX";
+  // The side file's name is kept short enough for any name the folder takes.
+  std::string pattern = dir + "." + base.substr(0, cchSideBaseMax) + ".XXXXXX";
   int fd = mkstemp(pattern.data());
   if (fd < 0) return nullptr;
   mode_t mode = st.st_mode != 0 ? (st.st_mode & modePermissions) : (modeNewFile & ~UmaskNow());
@@ -96,6 +98,8 @@ FILE* FileCreate(const std::string& name, bool fBinary) {
   std::string side;
   FILE* file = nullptr;
   if (!target.empty()) {
+    // A file the user may not write stays protected, though the folder would take its successor.
+    if (st.st_mode != 0 && access(target.c_str(), W_OK) != 0) return nullptr;
     file = OpenSideFile(target, st, fBinary, &side);
     // A folder that takes no new file may still hold a file that can be written over: write that in place.
     if (file == nullptr && (errno == EACCES || errno == EPERM) && st.st_mode != 0)

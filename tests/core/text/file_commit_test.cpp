@@ -66,6 +66,9 @@ TEST(FileCommit, ReplacesWholeAndKeepsTheModeOfTheOldFile) {
   EXPECT_TRUE(FWriteAll(dir.path / "fresh.kr", "x"));
   umask(maskSaved);
   EXPECT_EQ(ModeOf(dir.path / "fresh.kr"), 0640u);
+  // The longest name a folder takes still has room for its side file.
+  EXPECT_TRUE(FWriteAll(dir.path / std::string(250, 'n'), "x"));
+  EXPECT_EQ(Read(dir.path / std::string(250, 'n')), "x");
 }
 
 TEST(FileCommit, AbandonedFileLeavesTheOldOneAndNoTrace) {
