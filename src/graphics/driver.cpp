@@ -345,7 +345,6 @@ void EndFileX() {
       break;
     default: break;
   }
-  bool fBad = !FFileCommit(file);
   gi.fileGraphicsOut = nullptr;
-  if (fBad) PrintErrorF("Couldn't write output file: %s", gi.szGraphicsFile.c_str());
+  FCloseWrittenFile(file, gi.szGraphicsFile);
 }

@@ -180,7 +180,7 @@ TEST(FileRuns, HazardousCommandsEndWithReadableFiles) {
   }
   ProgramRun run = RunProgram(Args({"-Xbw", "-Xo", "/dev/full"}));
   EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find("Couldn't write output file: /dev/full"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("File /dev/full could not be written completely."), std::string::npos) << run.err;
   // Font digits index a table: a negative setting is refused.
   run = RunProgram({"-YQ", "0", "-YXf", "-11111"});
   EXPECT_EQ(run.code, 1);

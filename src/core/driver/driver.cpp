@@ -176,7 +176,7 @@ void CloseTextOutput(bool fOpened) {
   FILE* file = is.fileTextOutput;
   is.fileTextOutput = stdout;
   if (!fOpened) return;
-  if (!FFileCommit(file)) PrintErrorF("File %s could not be written completely.", is.szTextOutputFile.c_str());
+  FCloseWrittenFile(file, is.szTextOutputFile);
 }
 
 bool FBeginHtml(bool fToFile) {

@@ -188,12 +188,6 @@ std::string SzFileText(std::string_view text, size_t cchMax) {
   return sz;
 }
 
-bool FCloseWrittenFile(FILE* file, const std::string& name) {
-  if (FFileCommit(file)) return true;
-  PrintErrorF("File %s could not be written completely.", name.c_str());
-  return false;
-}
-
 bool FHasSeconds(double value) {
   constexpr double rSecondsLimit = 1.0e12;
   if (!std::isfinite(value) || std::fabs(value) * rSecondsPerUnit > rSecondsLimit) return false;

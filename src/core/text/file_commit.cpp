@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/text/messages.h"
+
 namespace {
 
 constexpr mode_t modeNewFile = 0666;
@@ -124,6 +126,12 @@ bool FFileCommit(FILE* file) {
   if (!fListed || of.szSide.empty()) return fOk;
   if (fOk && std::rename(of.szSide.c_str(), of.szTarget.c_str()) == 0) return true;
   unlink(of.szSide.c_str());
+  return false;
+}
+
+bool FCloseWrittenFile(FILE* file, const std::string& name) {
+  if (FFileCommit(file)) return true;
+  PrintErrorF("File %s could not be written completely.", name.c_str());
   return false;
 }
 

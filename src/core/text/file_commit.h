@@ -12,6 +12,8 @@ FILE* FileCreate(const std::string& name, bool fBinary);
 // Closes a file from FileCreate and puts it in place. False when any write, the flush or the close failed:
 // the side file is then removed and the old file is untouched. Null gives true.
 bool FFileCommit(FILE* file);
+// FFileCommit with the one message of every writer: "File <name> could not be written completely." (an error).
+bool FCloseWrittenFile(FILE* file, const std::string& name);
 // Closes a file from FileCreate without putting it in place (null does nothing).
 void FileAbandon(FILE* file);
 // At exit: the files still open are committed (fCommit) or abandoned.

@@ -42,8 +42,9 @@ std::string SzParamOf(int nParam) {
   // Only a terminal that was left in colour gets the reset; a chart sent to a file sends nothing here.
   if (us.nAnsiColor && FScreenInColor()) PrintSzScreen(szResetEscape);
   FlushTextOutput();
-  // A file still being written at an error is not put in place; at the normal end it is.
-  FinishOpenFiles(code == exitNormal);
+  // A file still being written at an error is not put in place; at the normal end, or when the user quits,
+  // what was written is kept.
+  FinishOpenFiles(code == exitNormal || code == exitQuit);
   if (pfnFinalizeProgram) pfnFinalizeProgram(code != exitNormal);
   std::fflush(nullptr);
   // A chart lost on a full disk is a failure, whatever else went well.
