@@ -108,9 +108,10 @@ TEST(Driver, AFullStandardOutputIsAnError) {
 
 TEST(Driver, ClosedStandardErrorKeepsMessagesOutOfTheChartFile) {
   ScratchDir dir;
+  // With the formulas (-b) the picture is the first file opened, and would take descriptor 2.
   const std::string command = "cd '" + dir.path.string() +
                               "' && HOME=. '" KELVORAN_BINARY
-                              "' -YQ 0 -qj 2451545 -X3 -Xo w.tw 2>&- && '" KELVORAN_BINARY
+                              "' -YQ 0 -qj 2451545 -b -X3 -Xo w.tw 2>&- && '" KELVORAN_BINARY
                               "' -YQ 0 -qj 2451545 -os t.txt 2>&-";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
