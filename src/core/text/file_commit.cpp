@@ -1,6 +1,5 @@
 #include "core/text/file_commit.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +14,7 @@
 namespace {
 
 constexpr mode_t modeNewFile = 0666;
-constexpr mode_t modePermissions = 07777;
+constexpr mode_t modePermissions = 0777;
 constexpr size_t cchSideBaseMax = 200;
 
 // A file open for writing; szSide is the file beside the target that takes its place, empty when written in
