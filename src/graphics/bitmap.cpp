@@ -7,6 +7,7 @@
 
 #include "core/base/colors.h"
 #include "core/files/file_search.h"
+#include "core/text/alloc.h"
 #include "core/text/messages.h"
 #include "graphics/palette.h"
 
@@ -16,7 +17,8 @@ constexpr int cbFileHeader = 14;
 constexpr int cbInfoHeader = 40;
 constexpr int cbPixel = 3;
 constexpr int64_t cbBitmapMax = 0x7fffffff;
-constexpr int kMaskBit = 15;  // BmGetXY's value of a pixel that is not black.
+constexpr uint32_t cbHeaderMax = 65536;  // Far beyond the longest header a BMP file has.
+constexpr int kMaskBit = 15;             // BmGetXY's value of a pixel that is not black.
 constexpr int kPaletteMask = 15;
 constexpr int compressNone = 0;
 constexpr int compressMasks = 3;
@@ -53,14 +55,26 @@ std::vector<uint8_t> BmpHeader(uint32_t cbFile, uint32_t offset, int w, int h, i
   return v;
 }
 
-// A whole file in memory with bounds-checked little-endian readers: a read past the end marks the file short.
+// The start of a file in memory, read from the file no further than asked for, with bounds-checked
+// little-endian readers: a read past the end marks the file short.
 struct ByteReader {
+  FILE* file = nullptr;
   std::vector<uint8_t> rgb;
   size_t pos = 0;
   bool fShort = false;
+  // Reads the file on until it holds cbEnd bytes, or to its end; false when it is shorter.
+  bool FHave(size_t cbEnd) {
+    uint8_t buf[65536];
+    while (rgb.size() < cbEnd) {
+      size_t cb = fread(buf, 1, std::min(sizeof buf, cbEnd - rgb.size()), file);
+      if (cb == 0) return false;
+      rgb.insert(rgb.end(), buf, buf + cb);
+    }
+    return true;
+  }
   // Reads cb bytes as one little-endian number; only the first four count (longer reads skip fields).
   uint32_t Read(int cb) {
-    if (pos + cb > rgb.size()) {
+    if (!FHave(pos + cb)) {
       fShort = true;
       pos = rgb.size();
       return 0;
@@ -113,6 +127,7 @@ int KvOfPixel(const BmpInfo& info, const uint8_t* p, int x) {
       return Rgb((v >> 10 & 31) << 3, (v >> 5 & 31) << 3, (v & 31) << 3);
     }
     case 8: return info.rgkv[p[x]];
+    case 1: return info.rgkv[p[x / 8] >> (7 - (x & 7)) & 1];
     default: return info.rgkv[(x & 1) ? (p[x / 2] & 15) : (p[x / 2] >> 4)];
   }
 }
@@ -130,7 +145,7 @@ bool FAllocateBmp(Bitmap& bmp, int w, int h) {
     PrintErrorF("Can't allocate color bitmap of size %d by %d!", w, h);
     return false;
   }
-  bmp.pbPixels.resize(static_cast<size_t>(cb));
+  if (!FResizeChecked(bmp.pbPixels, static_cast<size_t>(cb), "bitmap")) return false;
   bmp.xSize = w;
   bmp.ySize = h;
   bmp.nRowWords = (3 * w + 3) / 4;
@@ -186,8 +201,10 @@ void BmpCopyBlock2(const Bitmap& src, double x1, double y1, double x2, double y2
 }
 
 bool FAllocatePaletteCanvas(int w, int h) {
+  if (!FResizeChecked(gi.pDeviceBuffer, static_cast<size_t>((w + 1) / 2) * static_cast<size_t>(h), "bitmap"))
+    return false;
+  std::fill(gi.pDeviceBuffer.begin(), gi.pDeviceBuffer.end(), 0);
   gi.nCanvasRowBytes = (w + 1) / 2;
-  gi.pDeviceBuffer.assign(static_cast<size_t>(gi.nCanvasRowBytes) * h, 0);
   gi.nCanvasX = w;
   gi.nCanvasY = h;
   return true;
@@ -250,15 +267,14 @@ void CanvasRowIndexes(int y, std::vector<uint8_t>& rgIndex) {
 
 bool FReadBmp(Bitmap& bmp, FILE* file) {
   ByteReader r;
-  uint8_t buf[65536];
-  size_t cb;
-  while ((cb = fread(buf, 1, sizeof buf, file)) > 0) r.rgb.insert(r.rgb.end(), buf, buf + cb);
+  r.file = file;
   if (r.Read(1) != 'B' || r.Read(1) != 'M') return FNotBitmap();
   r.Skip(8);
   uint32_t offPixels = r.Read(4);
   uint32_t cbHeader = r.Read(4);
   // A header longer than the file would wrap the position past it.
-  if (r.fShort || cbHeader < cbInfoHeader || cbHeader > r.rgb.size()) return FNotBitmap();
+  if (r.fShort || cbHeader < cbInfoHeader || cbHeader > cbHeaderMax || !r.FHave(cbFileHeader + cbHeader))
+    return FNotBitmap();
   BmpInfo info;
   int32_t w = static_cast<int32_t>(r.Read(4));
   int32_t h = static_cast<int32_t>(r.Read(4));
@@ -277,7 +293,7 @@ bool FReadBmp(Bitmap& bmp, FILE* file) {
     for (auto& mask : info.rgMask) mask = r.Read(4);  // In the longer headers these are the header's next fields.
   r.pos = cbFileHeader + cbHeader;
   if (info.compression == compressMasks && cbHeader == cbInfoHeader) r.pos += 12;
-  if (info.bits != 4 && info.bits != 8 && info.bits != 16 && info.bits != 24 && info.bits != 32) {
+  if (info.bits != 1 && info.bits != 4 && info.bits != 8 && info.bits != 16 && info.bits != 24 && info.bits != 32) {
     PrintError("This Windows bitmap has bad number of bits per pixel.");
     return false;
   }
@@ -286,6 +302,7 @@ bool FReadBmp(Bitmap& bmp, FILE* file) {
   info.w = w < 0 ? -w : w;
   info.h = h < 0 ? -h : h;
   if (info.bits <= 8) {
+    if (cUsed > info.rgkv.size()) return FNotBitmap();
     uint32_t cEntry = cUsed != 0 ? cUsed : (1u << info.bits);
     for (uint32_t i = 0; i < cEntry && !r.fShort; i++) {
       int b = static_cast<int>(r.Read(1)), g = static_cast<int>(r.Read(1)), red = static_cast<int>(r.Read(1));
@@ -294,9 +311,11 @@ bool FReadBmp(Bitmap& bmp, FILE* file) {
     }
   }
   if (offPixels != 0) r.pos = offPixels;
-  int64_t cbRow = ((static_cast<int64_t>(info.w) * info.bits + 7) / 8 + 3) & ~int64_t{3};
-  if (r.fShort || r.pos > r.rgb.size() || static_cast<int64_t>(r.rgb.size() - r.pos) < cbRow * info.h)
-    return FNotBitmap();
+  const size_t cbRow = ((static_cast<size_t>(info.w) * static_cast<size_t>(info.bits) + 7) / 8 + 3) & ~size_t{3};
+  // Compared by division, so that no product of the header's numbers can wrap.
+  if (r.fShort || static_cast<size_t>(info.h) > static_cast<size_t>(cbBitmapMax) / cbRow) return FNotBitmap();
+  // The pixels are read before the bitmap is made, so that a short file asks for no memory of its promise.
+  if (!r.FHave(r.pos + cbRow * static_cast<size_t>(info.h))) return FNotBitmap();
   if (!FAllocateBmp(bmp, info.w, info.h)) return false;
   for (int row = 0; row < info.h; row++) {
     const uint8_t* p = r.rgb.data() + r.pos + row * cbRow;

@@ -7,6 +7,8 @@
 #include "core/model/consts.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
+#include "core/text/alloc.h"
+#include "core/text/file_commit.h"
 #include "core/text/messages.h"
 #include "core/text/output.h"
 #include "graphcharts/dispatch.h"
@@ -28,6 +30,7 @@ constexpr int nSideMax = 4096;
 constexpr int cSidebarSteps = 80;
 constexpr int nUnitsPs = 11, nUnitsMeta = 12, nUnitsWire = 10;
 constexpr int64_t cbVectorBuffer = 8000000;
+constexpr int64_t cbVectorBufferStep = 1000000;
 constexpr int nGridCellSize = 14;  // Glyph units a cell of the aspect grid.
 constexpr int nMapWidth = 360, nMapHeight = 180;
 // Widest vector canvases in pixels whose device units still fit the formats' 16-bit coordinates.
@@ -99,15 +102,15 @@ void SizeCanvas() {
 }
 
 // The vector device buffer; the capacity is lowered a million bytes at a time while it cannot be had.
-bool FAllocateVectorBuffer(int64_t* pCapacity, const char* warning) {
-  for (int64_t cb = cbVectorBuffer; cb > 0; cb -= 1000000) {
-    gi.pDeviceBuffer.resize(static_cast<size_t>(cb));
-    if (gi.pDeviceBuffer.size() == static_cast<size_t>(cb)) {
+bool FAllocateVectorBuffer(int64_t* pCapacity, const char* warning, const char* what) {
+  for (int64_t cb = cbVectorBuffer; cb > 0; cb -= cbVectorBufferStep) {
+    if (FTryResize(gi.pDeviceBuffer, static_cast<size_t>(cb))) {
       *pCapacity = cb;
       return true;
     }
     PrintWarning(warning);
   }
+  ErrorNoMemory(what, cbVectorBufferStep);
   return false;
 }
 
@@ -139,7 +142,8 @@ bool FBeginFileDevice() {
       break;
     case gdevPostScript: PsBegin(); break;
     case gdevMetafile:
-      if (!FAllocateVectorBuffer(&gi.nMetaCapacity, "Attempting to get maximum memory for metafile.")) return false;
+      if (!FAllocateVectorBuffer(&gi.nMetaCapacity, "Attempting to get maximum memory for metafile.", "metafile"))
+        return false;
       gi.pMetaWrite = 0;
       gs.nPixelsX *= nUnitsMeta;
       gs.nPixelsY *= nUnitsMeta;
@@ -149,7 +153,8 @@ bool FBeginFileDevice() {
       gs.nPixelsX *= nUnitsWire;
       gs.nPixelsY *= nUnitsWire;
       gs.nGlyphScalePct *= nUnitsWire;
-      if (!FAllocateVectorBuffer(&gi.nWireCapacity, "Attempting to get maximum memory for wireframe.")) return false;
+      if (!FAllocateVectorBuffer(&gi.nWireCapacity, "Attempting to get maximum memory for wireframe.", "wireframe"))
+        return false;
       WireBegin();
       break;
     default: break;
@@ -178,10 +183,8 @@ int FActionFile() {
   };
   SizeCanvas();
   if (!FBeginFileDevice()) {
-    if (gi.fileGraphicsOut != nullptr) {
-      fclose(gi.fileGraphicsOut);
-      gi.fileGraphicsOut = nullptr;
-    }
+    FileAbandon(gi.fileGraphicsOut);
+    gi.fileGraphicsOut = nullptr;
     ReleaseFileDevice();
     restore();
     return 0;
@@ -191,7 +194,7 @@ int FActionFile() {
   bool fOverflow =
       (DeviceNow() == gdevMetafile && FMetaOverflow()) || (DeviceNow() == gdevWireframe && FWireOverflow());
   if (fOverflow) {
-    fclose(gi.fileGraphicsOut);
+    FileAbandon(gi.fileGraphicsOut);
     gi.fileGraphicsOut = nullptr;
   } else {
     EndFileX();
@@ -291,17 +294,24 @@ int FActionX() {
 int BeginFileX() {
   if (us.fLockFileOut) return 0;
   for (;;) {
-    if (gi.szGraphicsFile.empty()) {
+    const bool fAsked = gi.szGraphicsFile.empty();
+    if (fAsked) {
       std::string ext = SzExtension();
       if (!ext.empty()) PrintSzScreen("(It is recommended to specify an extension of '." + ext + "'.)\n");
       std::string prompt = std::string("Enter name of file to write ") + SzDeviceName() + " to";
       gi.szGraphicsFile = InputString(prompt.c_str());
       if (gi.szGraphicsFile.empty()) return 0;
     }
-    gi.fileGraphicsOut = fopen(gi.szGraphicsFile.c_str(), FTextFile() ? "w" : "wb");
+    gi.fileGraphicsOut = FileCreate(gi.szGraphicsFile, !FTextFile());
     if (gi.fileGraphicsOut != nullptr) return 1;
-    PrintWarningF("Couldn't create output file: %s", gi.szGraphicsFile.c_str());
+    const std::string name = gi.szGraphicsFile;
     gi.szGraphicsFile.clear();
+    // A name typed at the prompt may be typed again; one from the switches fails as every writer does.
+    if (!fAsked) {
+      PrintErrorF("File %s can not be created.", name.c_str());
+      return 0;
+    }
+    PrintWarningF("File %s can not be created.", name.c_str());
   }
 }
 
@@ -335,8 +345,6 @@ void EndFileX() {
       break;
     default: break;
   }
-  bool fBad = ferror(file) != 0;
-  fBad = fclose(file) != 0 || fBad;
   gi.fileGraphicsOut = nullptr;
-  if (fBad) PrintErrorF("Couldn't write output file: %s", gi.szGraphicsFile.c_str());
+  FCloseWrittenFile(file, gi.szGraphicsFile);
 }

@@ -188,6 +188,9 @@ TEST(BmpRead, EveryLayoutReadsThePixelsNetpbmReads) {
       {"16-bit 5-5-5", SzCrafted({2, 2, 16, 0, cbInfoHeader, {}, {}, px555})},
       {"16-bit masks 5-6-5", SzCrafted({2, 2, 16, 3, cbV4Header, {rg565[0], rg565[1], rg565[2], 0}, {}, px565})},
       {"24-bit top-down", SzCrafted({2, -2, 24, 0, cbInfoHeader, {}, {}, pxTopDown})},
+      // Nine pixels a row: the ninth is the top bit of the second byte.
+      {"1-bit palette",
+       SzCrafted({9, 2, 1, 0, cbInfoHeader, {}, {0x102030, 0xF0E0D0}, std::string("\xa5\x80\0\0\x0f\x00\0\0", 8)})},
   };
   for (const Case& c : rgCase) {
     ASSERT_GT(c.bytes.size(), 54u) << c.name;
@@ -234,7 +237,11 @@ TEST(BmpRead, BrokenAndCraftedFilesAreRefused) {
       {"65535 by 21846, header only", SzCrafted({65535, 21846, 24, 0}), szNotBmp},
       {"run-length", SzCrafted({2, 2, 8, 1, cbInfoHeader, {}, {0, 0}, std::string(8, '\0')}),
        "This Windows bitmap can't be uncompressed."},
-      {"1-bit", SzCrafted({2, 2, 1, 0, cbInfoHeader, {}, {0, 0xFFFFFF}, std::string(8, '\0')}),
+      // Row size times height beyond 64 bits.
+      {"2147483647 by 2147483647", SzCrafted({INT32_MAX, INT32_MAX, 32, 0}), szNotBmp},
+      {"more colours than a palette holds", SzCrafted({2, 2, 8, 0, cbInfoHeader, {}, std::vector<uint32_t>(257, 0)}),
+       szNotBmp},
+      {"2-bit", SzCrafted({2, 2, 2, 0, cbInfoHeader, {}, {0, 0xFFFFFF, 0, 0}, std::string(8, '\0')}),
        "This Windows bitmap has bad number of bits per pixel."},
   };
   for (const Case& c : rgCase) {
@@ -246,6 +253,19 @@ TEST(BmpRead, BrokenAndCraftedFilesAreRefused) {
     EXPECT_NE(err.find(c.message), std::string::npos) << c.name << ": " << err;
     std::remove(path.c_str());
   }
+}
+
+TEST(BmpRead, ReadsNoFurtherThanTheHeaderPromises) {
+  std::string good = SzCrafted({2, 2, 24, 0, cbInfoHeader, {}, {}, std::string(16, '\x40')});
+  std::string path = TempName("tail");
+  WriteFile(path, good + std::string(1 << 20, '\x11'));
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  Bitmap bmp;
+  EXPECT_TRUE(FReadBmp(bmp, f));
+  EXPECT_EQ(std::ftell(f), static_cast<long>(good.size()));
+  std::fclose(f);
+  std::remove(path.c_str());
 }
 
 TEST(BmpRead, PaletteEntriesMissingFromTheFileAreBlack) {

@@ -180,7 +180,7 @@ TEST(FileRuns, HazardousCommandsEndWithReadableFiles) {
   }
   ProgramRun run = RunProgram(Args({"-Xbw", "-Xo", "/dev/full"}));
   EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find("Couldn't write output file: /dev/full"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("File /dev/full could not be written completely."), std::string::npos) << run.err;
   // Font digits index a table: a negative setting is refused.
   run = RunProgram({"-YQ", "0", "-YXf", "-11111"});
   EXPECT_EQ(run.code, 1);
@@ -264,3 +264,17 @@ TEST(FileRuns, TwoLevelAndTextFilesKeepEveryLine) {
 }
 
 }  // namespace
+
+TEST(FileRuns, EveryBmpFileWrittenReadsBackAsABackground) {
+  const std::vector<std::vector<std::string>> rgStyle = {{"-Xbw"}, {"-Xbb"}, {"-Xbb", "-Xm"}};
+  for (const auto& style : rgStyle) {
+    SCOPED_TRACE(style.back());
+    ScratchDir dir;
+    std::vector<std::string> write = Args({"-Xw", "200", "200", "-Xo", "w.bmp"});
+    write.insert(write.end(), style.begin(), style.end());
+    ASSERT_EQ(RunProgramIn(dir, write).code, 0);
+    ProgramRun run = RunProgramIn(dir, Args({"-XI", "w.bmp", "-Xbw", "-Xo", "x.bmp"}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err.find("Windows bitmap"), std::string::npos) << run.err;
+  }
+}

@@ -1,8 +1,10 @@
 #include "core/driver/driver.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "core/model/tables.h"
 #include "core/switches/dispatch.h"
 #include "core/text/alloc.h"
+#include "core/text/file_commit.h"
 #include "core/text/finalize_hook.h"
 #include "core/text/messages.h"
 #include "core/text/output.h"
@@ -159,7 +162,7 @@ bool FRunOnce(int iRun, int cRunLines) {
 bool FOpenTextOutput() {
   is.fileTextOutput = stdout;
   if (is.szTextOutputFile.empty()) return false;
-  FILE* file = fopen(is.szTextOutputFile.c_str(), "w");
+  FILE* file = FileCreate(is.szTextOutputFile, false);
   if (file == nullptr) {
     PrintErrorF("File %s can not be created.", is.szTextOutputFile.c_str());
     return false;
@@ -173,9 +176,7 @@ void CloseTextOutput(bool fOpened) {
   FILE* file = is.fileTextOutput;
   is.fileTextOutput = stdout;
   if (!fOpened) return;
-  bool fFailed = ferror(file) != 0;
-  fFailed = fclose(file) != 0 || fFailed;
-  if (fFailed) PrintErrorF("File %s could not be written completely.", is.szTextOutputFile.c_str());
+  FCloseWrittenFile(file, is.szTextOutputFile);
 }
 
 bool FBeginHtml(bool fToFile) {
@@ -197,6 +198,19 @@ void EndHtml() {
   PrintSz(fColorFont ? "</font>\n</font>" : "</font>\n");
   PrintSz("</body></html>\n");
   is.nHtmlState = htmlNone;
+}
+
+// A standard stream closed by the caller would be taken by the next file opened, and messages meant for the
+// terminal would land in a chart file: each closed one is opened on /dev/null first.
+void OpenClosedStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int fdNew = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (fdNew >= 0 && fdNew != fd) {
+      dup2(fdNew, fd);
+      close(fdNew);
+    }
+  }
 }
 
 bool FKeepPrompting() {
@@ -354,6 +368,7 @@ void FinalizeProgram(int quiet) {
 }
 
 int RunMain(int argc, char** argv) {
+  OpenClosedStandardStreams();
   pfnFinalizeProgram = FinalizeProgram;
   InitProgram();
   is.szProgramPath = argv[0] != nullptr ? argv[0] : szAppName;

@@ -15,6 +15,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/text/file_commit.h"
 #include "core/text/format.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
@@ -261,7 +262,7 @@ int FOutputAAFFile() {
     return 0;
   }
   const std::string& name = is.szDataOutputFile;
-  FILE* file = std::fopen(name.c_str(), "w");
+  FILE* file = FileCreate(name, false);
   if (file == nullptr) {
     PrintErrorF("AAF file '%s' can not be created.", name.c_str());
     return 0;

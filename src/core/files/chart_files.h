@@ -38,10 +38,6 @@ inline constexpr size_t cchFileWordMax = 400;
 // text as a file writer writes it: every byte below 32 a blank and '"' a single quote, cut to cchMax bytes.
 std::string SzFileText(std::string_view text, size_t cchMax = cchFileWordMax);
 
-// Closes a file that was written, and reports "File <name> could not be written completely." when a write or
-// the close failed. True when everything reached the file.
-bool FCloseWrittenFile(FILE* file, const std::string& name);
-
 // What format gives with the formatters writing seconds or not. Chart files write seconds only where a value has
 // them, so that whole-minute charts give the same files as ever.
 template <typename Format>

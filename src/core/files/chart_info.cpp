@@ -14,6 +14,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/text/file_commit.h"
 #include "core/text/format.h"
 #include "core/text/messages.h"
 
@@ -187,14 +188,6 @@ std::string SzFileText(std::string_view text, size_t cchMax) {
   return sz;
 }
 
-bool FCloseWrittenFile(FILE* file, const std::string& name) {
-  const bool fWriteError = std::ferror(file) != 0;
-  const bool fCloseError = std::fclose(file) != 0;
-  if (!fWriteError && !fCloseError) return true;
-  PrintErrorF("File %s could not be written completely.", name.c_str());
-  return false;
-}
-
 bool FHasSeconds(double value) {
   constexpr double rSecondsLimit = 1.0e12;
   if (!std::isfinite(value) || std::fabs(value) * rSecondsPerUnit > rSecondsLimit) return false;
@@ -212,7 +205,7 @@ int FOutputData() {
     return 0;
   }
   const std::string& name = is.szDataOutputFile;
-  FILE* file = std::fopen(name.c_str(), "w");
+  FILE* file = FileCreate(name, false);
   if (file == nullptr) {
     PrintErrorF("File '%s' can not be created.", name.c_str());
     return 0;

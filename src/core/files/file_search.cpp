@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/model/runstate.h"
@@ -51,11 +53,14 @@ std::vector<std::string> Candidates(const std::string& name) {
   return rgsz;
 }
 
-// Opens a regular file only: a folder of the same name must not hide the file with the extension.
-FILE* OpenRegular(const std::string& path, const char* szMode) {
+// Opens a regular file only: a folder of the same name must not hide the file with the extension. A file that
+// is there but does not open leaves the reason in *perr.
+FILE* OpenRegular(const std::string& path, const char* szMode, int* perr) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
-  return fopen(path.c_str(), szMode);
+  FILE* file = fopen(path.c_str(), szMode);
+  if (file == nullptr && *perr == 0) *perr = errno;
+  return file;
 }
 
 }  // namespace
@@ -64,14 +69,19 @@ FILE* FileOpen(const char* name, int mode) {
   bool fText = mode == fileText || mode == fileTextReport;
   const char* szMode = fText ? "r" : "rb";
   int cPass = fText ? 2 : 1;
+  int err = 0;  // Why the first file that is there did not open.
   for (int pass = 0; pass < cPass; pass++) {
     std::string tried = pass == 0 ? std::string(name) : std::string(name) + szTextExtension;
     for (const std::string& path : Candidates(tried)) {
-      FILE* file = OpenRegular(path, szMode);
+      FILE* file = OpenRegular(path, szMode, &err);
       if (file != nullptr) return file;
     }
   }
-  if (mode == fileTextReport || mode == fileBytesReport) PrintErrorF("File '%s' not found.", name);
+  if (mode != fileTextReport && mode != fileBytesReport) return nullptr;
+  if (err != 0)
+    PrintErrorF("File '%s' can not be opened: %s.", name, std::strerror(err));
+  else
+    PrintErrorF("File '%s' not found.", name);
   return nullptr;
 }
 

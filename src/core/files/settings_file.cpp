@@ -16,6 +16,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/text/file_commit.h"
 #include "core/text/format.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
@@ -535,7 +536,7 @@ void WriteSearchDirs(FILE* file) {
 bool FOutputSettings() {
   if (us.fLockFileOut) return false;
   const std::string& name = is.szDataOutputFile;
-  FILE* file = std::fopen(name.c_str(), "w");
+  FILE* file = FileCreate(name, false);
   if (file == nullptr) {
     PrintErrorF("Settings file %s can not be created.", name.c_str());
     return false;

@@ -35,6 +35,13 @@ void* PAllocate(long size, const char* what) {
   return block;
 }
 
+void ErrorNoMemory(const char* what, size_t cb) {
+  if (cb == 0)
+    PrintErrorF("Not enough memory for %s.", what);
+  else
+    PrintErrorF("Not enough memory for %s (%zu bytes).", what, cb);
+}
+
 void DeallocateP(void* block) {
   if (block == nullptr) return;
   std::free(block);

@@ -10,6 +10,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/text/file_commit.h"
 #include "core/text/finalize_hook.h"
 #include "core/text/output.h"
 
@@ -38,8 +39,12 @@ std::string SzParamOf(int nParam) {
 }
 
 [[noreturn]] void ExitProgram(int code) {
-  if (us.nAnsiColor) PrintSz(szResetEscape);
+  // Only a terminal that was left in colour gets the reset; a chart sent to a file sends nothing here.
+  if (us.nAnsiColor && FScreenInColor()) PrintSzScreen(szResetEscape);
   FlushTextOutput();
+  // A file still being written at an error is not put in place; at the normal end, or when the user quits,
+  // what was written is kept.
+  FinishOpenFiles(code == exitNormal || code == exitQuit);
   if (pfnFinalizeProgram) pfnFinalizeProgram(code != exitNormal);
   std::fflush(nullptr);
   // A chart lost on a full disk is a failure, whatever else went well.

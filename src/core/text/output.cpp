@@ -44,6 +44,10 @@ FILE* FileOut() {
   return is.fileTextOutput ? is.fileTextOutput : stdout;
 }
 
+// Whether the last colour escape sent to the screen left a colour on, so that the exit knows whether the
+// terminal needs its reset.
+bool fScreenInColor = false;
+
 // The entity of one character of text in escaped HTML; fFirst marks the first character of the text.
 void AppendHtmlChar(std::string& out, std::string_view text, size_t i, bool fFirst) {
   char c = text[i];
@@ -239,6 +243,7 @@ void AnsiColor(int k) {
   int nColumnSave = is.nColumn;
   is.nColumn = 0;
   if (is.nHtmlState <= htmlOff) {
+    if (FileOut() == fileTextScreen) fScreenInColor = k != kNormal;
     if (k == kNormal)
       PrintF("%c[%dm", chEscape, ansiReset);
     else if (k == kReverse)
@@ -254,6 +259,10 @@ void AnsiColor(int k) {
     is.nHtmlState = htmlEscaped;
   }
   is.nColumn = nColumnSave;
+}
+
+bool FScreenInColor() {
+  return fScreenInColor;
 }
 
 void FieldWord(const char* text) {

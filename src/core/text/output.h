@@ -32,6 +32,8 @@ void FlushTextOutput();
 inline constexpr int kNormal = -1;
 inline constexpr int kReverse = -2;
 void AnsiColor(int k);
+// Whether a colour escape sent to the screen is still in force (no reset has followed it).
+bool FScreenInColor();
 
 // Appends text to the word-wrapped line of the interpretation displays, wrapping at the text width with
 // continuation lines indented by two blanks; null flushes the line.

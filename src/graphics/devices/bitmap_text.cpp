@@ -55,6 +55,9 @@ void WriteXBitmap(FILE* file, const std::string& name, char style) {
       for (int d = bits / 4 - 1; d >= 0; d--) out += szHex[v >> (4 * d) & 15];
       count++;
     }
+    // Written a row at a time: the text of a whole large canvas would be many times its pixels.
+    fwrite(out.data(), 1, out.size(), file);
+    out.clear();
   }
   out += "};\n";
   fwrite(out.data(), 1, out.size(), file);

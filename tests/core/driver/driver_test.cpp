@@ -106,6 +106,50 @@ TEST(Driver, AFullStandardOutputIsAnError) {
   EXPECT_NE(dir.Read("err.txt").find("standard output could not be written"), std::string::npos) << dir.Read("err.txt");
 }
 
+TEST(Driver, ClosedStandardErrorKeepsMessagesOutOfTheChartFile) {
+  ScratchDir dir;
+  // With the formulas (-b) the picture is the first file opened, and would take descriptor 2.
+  const std::string command = "cd '" + dir.path.string() +
+                              "' && HOME=. '" KELVORAN_BINARY
+                              "' -YQ 0 -qj 2451545 -b -X3 -Xo w.tw 2>&- && '" KELVORAN_BINARY
+                              "' -YQ 0 -qj 2451545 -os t.txt 2>&-";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string wire = dir.Read("w.tw");
+  EXPECT_EQ(wire.rfind("TW#", 0), 0u) << wire.substr(0, 80);
+  EXPECT_EQ(wire.find("Creating"), std::string::npos);
+  EXPECT_EQ(dir.Read("t.txt").rfind("Kelvoran 7.30 chart", 0), 0u);
+}
+
+TEST(Driver, AFileThatCannotBeCreatedIsOneErrorForEveryWriter) {
+  const std::vector<std::vector<std::string>> rgArgs = {
+      {"-os", "none/f"}, {"-o", "none/f"}, {"-Xbw", "-Xo", "none/f"}, {"-Xp", "-Xo", "none/f"}};
+  for (const auto& args : rgArgs) {
+    SCOPED_TRACE(args[0]);
+    std::vector<std::string> line = {"-YQ", "0", "-qj", "2451545"};
+    line.insert(line.end(), args.begin(), args.end());
+    // Input that a prompt for another name would read: it must not be asked for.
+    ScratchDir dir;
+    ProgramRun run = RunProgramIn(dir, line, "f2\n");
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_EQ(run.err.rfind("Kelvoran: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("none/f"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("can not be created."), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "f2"));
+  }
+}
+
+TEST(Driver, ColouredTextToAFileSendsNothingToTheTerminal) {
+  ScratchDir dir;
+  ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-qj", "2451545", "-k", "-os", "f.txt"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string text = dir.Read("f.txt");
+  EXPECT_NE(text.find("\x1b["), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 5), "\x1b[0m\n");
+}
+
 TEST(Driver, LockedFileInputRefusesPictures) {
   ScratchDir dir;
   ProgramRun made = RunProgramIn(dir, {"-YQ", "0", "-qj", "2451545", "-Xbw", "-Xo", "p.bmp"});

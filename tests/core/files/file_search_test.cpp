@@ -1,11 +1,13 @@
 #include "core/files/file_search.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/run_program.h"
 #include "core/model/runstate.h"
@@ -61,6 +63,31 @@ TEST_F(FileSearch, WorkingFolderComesBeforeSearchFoldersAndAFolderHidesNothing) 
   std::filesystem::create_directory(dir.path / "n");
   dir.Write("n.kr", "the file\n");
   EXPECT_EQ(FirstLineOf("n", fileText), "the file\n");
+}
+
+TEST_F(FileSearch, AFileThatIsThereButDoesNotOpenSaysWhy) {
+  dir.Write("chart.kr", "@KI730\n");
+  const int fLockExit = us.fLockExit;
+  us.fLockExit = 1;  // The error returns instead of ending the tests.
+  // Out of descriptors: every one the limit allows is taken before the search.
+  struct rlimit limSaved;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limSaved), 0);
+  struct rlimit lim = limSaved;
+  lim.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lim), 0);
+  testing::internal::CaptureStderr();
+  std::vector<FILE*> rgTaken;
+  for (FILE* f; (f = std::fopen("/dev/null", "r")) != nullptr;) rgTaken.push_back(f);
+  FILE* file = FileOpen("chart.kr", fileTextReport);
+  FILE* missing = FileOpen("none.kr", fileTextReport);
+  for (FILE* f : rgTaken) std::fclose(f);
+  const std::string err = testing::internal::GetCapturedStderr();
+  setrlimit(RLIMIT_NOFILE, &limSaved);
+  us.fLockExit = fLockExit;
+  EXPECT_EQ(file, nullptr);
+  EXPECT_EQ(missing, nullptr);
+  EXPECT_NE(err.find("File 'chart.kr' can not be opened: Too many open files."), std::string::npos) << err;
+  EXPECT_NE(err.find("File 'none.kr' not found."), std::string::npos) << err;
 }
 
 TEST(SwitchFile, LinesOfAnyEndingRunAndALongLineIsSplit) {
