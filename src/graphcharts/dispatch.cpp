@@ -34,6 +34,7 @@
 #include "graphcharts/wire/globe.h"
 #include "graphcharts/wire/sphere.h"
 #include "graphics/background.h"
+#include "graphics/driver.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/primitives.h"
 #include "graphics/records.h"
@@ -161,6 +162,10 @@ void DrawHeaderLine() {
 }
 
 }  // namespace
+
+int YChartBottom() {
+  return gs.nPixelsY - (FHeaderLine(gi.nGraphMode) ? HeaderBandHeight() : 0);
+}
 
 void DrawChartX() {
   gi.nGlyphUnit = gs.nGlyphScalePct / 100;

@@ -10,7 +10,6 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
-#include "core/text/alloc.h"
 #include "graphcharts/geometry.h"
 #include "graphcharts/maps/outlines.h"
 #include "graphcharts/rings.h"
@@ -72,17 +71,15 @@ const double* TrailEntry(int k) {
   return gi.prTrailRing.data() + static_cast<size_t>(slot) * cTrailDoubles;
 }
 
-// The ring, allocated on first use; false when the memory cannot be had (after the message).
+// The ring grows with the positions recorded, up to the trail count, and is then written round; false when
+// there is no trail. A changed trail count starts it afresh.
 bool FEnsureTrailRing() {
   if (gs.nTrailLength < 1) return false;
-  const size_t c = static_cast<size_t>(gs.nTrailLength) * cTrailDoubles;
-  if (gi.prTrailRing.size() == c) return true;
-  // Ask the counted allocator first, so that a ring too large for memory fails with its message.
-  void* p = PAllocate(static_cast<long>(c * sizeof(double)), "orbits");
-  if (p == nullptr) return false;
-  DeallocateP(p);
-  gi.prTrailRing.assign(c, 0.0);
-  gi.nTrailSlot = gi.nTrailFilled = 0;
+  const size_t cMax = static_cast<size_t>(gs.nTrailLength) * cTrailDoubles;
+  if (gi.prTrailRing.size() > cMax || gi.nTrailFilled > gs.nTrailLength) {
+    gi.prTrailRing.clear();
+    gi.nTrailSlot = gi.nTrailFilled = 0;
+  }
   return true;
 }
 
@@ -343,7 +340,9 @@ void OrbitRecord() {
       fSame = e[3 * i] == space[i].x && e[3 * i + 1] == space[i].y && e[3 * i + 2] == space[i].z;
     if (fSame) return;
   }
-  double* e = gi.prTrailRing.data() + static_cast<size_t>(gi.nTrailSlot) * cTrailDoubles;
+  const size_t iFirst = static_cast<size_t>(gi.nTrailSlot) * cTrailDoubles;
+  if (gi.prTrailRing.size() < iFirst + cTrailDoubles) gi.prTrailRing.resize(iFirst + cTrailDoubles);
+  double* e = gi.prTrailRing.data() + iFirst;
   for (int i = 0; i < cTrailObj; i++) {
     e[3 * i] = space[i].x;
     e[3 * i + 1] = space[i].y;

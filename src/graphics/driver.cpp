@@ -259,6 +259,10 @@ bool FTextFile() {
 
 }  // namespace
 
+int HeaderBandHeight() {
+  return gi.nUnitsPerPixel + gi.nTextStep + 7 * gi.nTextStep / 2;
+}
+
 int DetectGraphicsChartMode() {
   const ModeRule rgRule[] = {
       {&us.fShowHouseWheel, gmodeHouseWheel},

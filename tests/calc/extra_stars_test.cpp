@@ -6,6 +6,7 @@
 #include "calc/cast.h"
 #include "calc/chart_fixture.h"
 #include "calc/swiss/extra_lib.h"
+#include "core/text/command_call.h"
 #include "graphics/records.h"
 
 namespace {
@@ -56,6 +57,25 @@ TEST_F(ExtraStarTest, FocusListDeliversOnlyItsStarsAtTheLibrarysPlace) {
   const std::vector<ExtraStar> others = AllStars(T);
   EXPECT_GT(others.size(), 500u);
   for (const ExtraStar& star : others) ASSERT_NE(star.szDesignation, "alCMa");
+}
+
+// Every name that the library accepts links its star, under either spelling, and each place in the list is an
+// entry of its own, so a star named twice joins two lines.
+TEST_F(ExtraStarTest, StarLinksTakeEverySpellingAndEachPlaceInTheList) {
+  SetChart(9, 1, 2000, 22.0, 0.0, 51.5);
+  const double T = CastChart(1);
+  const char* const rgszList[] = {"Almach", "Almaak",  "Sadalmelek", "Sadalmelik",
+                                  "Sirius", "Procyon", "Sirius",     "Nosuch"};
+  std::string list;
+  for (const char* sz : rgszList) list += (list.empty() ? "" : ",") + std::string(sz);
+  ASSERT_NE(FProcessCommandLine("-YXU " + list + " 0-1"), 0);
+  ASSERT_EQ(gi.nLinkedStars, 8);
+  AllStars(T);
+  const ExtraStar* linked = static_cast<const ExtraStar*>(gi.pLinkedStars);
+  const char* const rgszDesignation[] = {"ga-1And", "ga-1And", "alAqr", "alAqr", "alCMa", "alCMi", "alCMa", ""};
+  for (int i = 0; i < 8; i++) EXPECT_EQ(linked[i].szDesignation, rgszDesignation[i]) << rgszList[i];
+  EXPECT_TRUE(linked[7].szRecord.empty());
+  EXPECT_EQ(linked[4].rLongitude, linked[6].rLongitude);
 }
 
 TEST_F(ExtraStarTest, AsteroidsWalkTheirBoundsEitherWayWithTheirNames) {

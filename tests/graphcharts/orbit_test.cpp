@@ -94,4 +94,27 @@ TEST_F(OrbitChartTest, DrawingTwiceAtOneMomentRecordsOneTrailEntry) {
   EXPECT_EQ(gi.nTrailSlot, 0);    // Six entries went round a ring of three twice.
 }
 
+// A trail of 300,000 moments takes memory only for the moments recorded, and the newest one replaces the oldest
+// once it is full.
+TEST_F(OrbitChartTest, ALongTrailTakesMemoryOnlyForWhatItRecords) {
+  Cast();
+  gs.nTrailLength = 300000;
+  gi.prTrailRing.clear();
+  gi.nTrailSlot = gi.nTrailFilled = 0;
+  for (int i = 0; i < 4; i++) {
+    space[objMars].x += 0.1;
+    OrbitRecord();
+  }
+  EXPECT_EQ(gi.nTrailFilled, 4);
+  EXPECT_EQ(gi.prTrailRing.size(), 4u * 3 * cObjNoStar);
+  gs.nTrailLength = 2;  // A shorter trail starts afresh.
+  const double x0 = space[objMars].x;
+  for (int i = 1; i <= 3; i++) {
+    space[objMars].x = x0 + i;
+    OrbitRecord();
+  }
+  EXPECT_EQ(gi.nTrailFilled, 2);
+  EXPECT_EQ(gi.prTrailRing.size(), 2u * 3 * cObjNoStar);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/run_program.h"
+#include "core/expression/variables.h"
 #include "core/model/settings.h"
 #include "graphics/bitmap.h"
 #include "graphics/glyphs/draw.h"
@@ -72,6 +73,40 @@ TEST(TurtleEnds, APrefixWithoutItsDirectionStopsAtTheEndOfTheString) {
     EXPECT_EQ(gi.nPenX, 3) << s;
     EXPECT_EQ(gi.nPenY, 1) << s;
     EXPECT_EQ(canvas.Lit(0, 0, 7, 3), 3) << s;  // Only the line of the first move.
+  }
+}
+
+TEST(TurtleEnds, ABadLetterIsAMoveOfNoLengthAndTheGlyphGoesOn) {
+  Canvas canvas(12, 4);
+  testing::internal::CaptureStderr();
+  DrawTurtle("R2Q3R2", 1, 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Count(err, "Bad draw turtle action character: 'Q'"), 1) << err;
+  EXPECT_EQ(gi.nPenX, 5);
+  EXPECT_EQ(canvas.Lit(0, 0, 11, 3), 5);  // Both good moves, joined where the bad one stood.
+}
+
+// The size and place that the object glyph hook sees: smaller Uranian points and a raised line of dwarf planets
+// in one font, larger planet symbols among the Unicode ones.
+TEST(GlyphHooks, TheObjectHookSeesEachFontsSizeAndShift) {
+  struct Case {
+    int font, obj, size, dy;
+  };
+  const Case cases[] = {
+      {5, objSun, 100, 0},   {5, objCupido, 85, 0},  {5, objPoseidon, 85, 0},  {5, objVulcan, 100, 0},
+      {5, objEris, 100, -1}, {5, objSedna, 100, -1}, {5, objMakemake, 100, 0}, {6, objMercury, 125, 0},
+      {6, objMars, 125, 0},  {6, objSun, 135, 0},    {6, objSaturn, 135, 0},   {0, objCupido, 100, 0},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas(40, 40);
+    gi.nGlyphUnit = 2;
+    gs.nSystemFonts = c.font * 10;  // The objects' digit.
+    gs.fObjectLabels = true;
+    us.szHookObjFont = "=A @Z =B @Y";
+    DrawObject(c.obj, 20, 20);
+    EXPECT_EQ(NExpGet(1), c.size) << "font " << c.font << " object " << c.obj;
+    EXPECT_EQ(NExpGet(2), 20 + c.dy * gi.nGlyphUnit) << "font " << c.font << " object " << c.obj;
+    us.szHookObjFont.clear();
   }
 }
 

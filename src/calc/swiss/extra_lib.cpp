@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/subdivisions.h"
 #include "calc/swiss/ephem_lib.h"
@@ -77,11 +80,40 @@ bool FListed(const ExtraStar& star) {
   return !star.szName.empty() && SzInList(star.szName.c_str(), list, &index) != nullptr;
 }
 
+// The stars of the link list as the catalogue knows them: the library's own record text for each name in the
+// list (any spelling it accepts), empty for a name it does not know. Made again at the start of every walk.
+std::vector<std::string> rgszLinkRecord;
+
+// The designation that a record text "name,designation" ends with, or the name when it has none.
+std::string_view StarKey(std::string_view record) {
+  const size_t comma = record.find(',');
+  return comma == std::string_view::npos ? record : record.substr(comma + 1);
+}
+
+void ResolveLinkList() {
+  rgszLinkRecord.clear();
+  const std::string& list = gs.szExtraStarList;
+  for (size_t i = 0; i <= list.size() && static_cast<int>(rgszLinkRecord.size()) < gi.nLinkedStars;) {
+    const size_t end = std::min(list.find_first_of(",;", i), list.size());
+    std::array<char, cchStarName> name{};
+    list.copy(name.data(), std::min(end - i, name.size() - 1), i);
+    std::array<double, 6> xx{};
+    std::array<char, cchStarName> serr{};
+    const bool fKnown = name[0] != '\0' && swe_fixstar2(name.data(), rJ2000, SEFLG_SWIEPH, xx.data(), serr.data()) >= 0;
+    rgszLinkRecord.emplace_back(fKnown ? name.data() : "");
+    i = end + 1;
+  }
+}
+
+// A delivered star fills every place of the link list that names it, under any spelling of the catalogue.
 void LinkStar(const ExtraStar& star) {
   if (gs.szExtraStarList.empty() || gi.pLinkedStars == nullptr) return;
-  int k = -1;
-  if (SzInList(star.szDisplay.c_str(), gs.szExtraStarList.c_str(), &k) == nullptr) return;
-  if (k >= 0 && k < gi.nLinkedStars) static_cast<ExtraStar*>(gi.pLinkedStars)[k] = star;
+  ExtraStar* linked = static_cast<ExtraStar*>(gi.pLinkedStars);
+  const std::string_view key = StarKey(star.szRecord);
+  for (int k = 0; k < gi.nLinkedStars && k < static_cast<int>(rgszLinkRecord.size()); k++) {
+    if (!linked[k].szRecord.empty() || rgszLinkRecord[k].empty()) continue;
+    if (rgszLinkRecord[k] == star.szRecord || StarKey(rgszLinkRecord[k]) == key) linked[k] = star;
+  }
 }
 
 // One catalogue entry into the record; false at the end of the catalogue or on an error.
@@ -168,6 +200,8 @@ int SwissComputeStar(double T, ExtraStar* star) {
     if (gi.pLinkedStars != nullptr && gi.nLinkedStars > 0) {
       ExtraStar* linked = static_cast<ExtraStar*>(gi.pLinkedStars);
       for (int i = 0; i < gi.nLinkedStars; i++) linked[i] = ExtraStar{};
+      SwissEnsurePath();
+      ResolveLinkList();
     }
     return 1;
   }

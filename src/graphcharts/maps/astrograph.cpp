@@ -9,6 +9,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "graphcharts/dispatch.h"
 #include "graphcharts/geometry.h"
 #include "graphcharts/sky/frames.h"
 #include "graphics/glyphs/draw.h"
@@ -25,9 +26,12 @@ enum { kindRise = 0, kindZenith, kindSet, kindNadir };
 constexpr int kAsc = 0, kMC = 1, kDesc = 2, kIC = 3;  // kElemB entries
 constexpr int kCrossing = 7, kPlace = 8;              // kRainbowB and kMainB entries
 constexpr int nEquatorDash = 4;
+constexpr int nGlyphHalf = 5;  // Glyph units from a glyph's centre to its edge.
+constexpr int nRowPitch = 10;  // Glyph units between the rows of labels below the map.
 
 struct Layout {
   int u = 1, p = 1, W = 0, H = 0;
+  int yBottom = 0;  // Below this the header line may stand.
   double rotation = 0.0;
 };
 
@@ -219,9 +223,25 @@ void DrawAngleGlyph(int angle, int o, int x, int y) {
   kObjB[angle] = kSaved;
 }
 
+// The rows of the labels below the map: a leader, the object's glyph and the glyph of its angle, raised where
+// the header line leaves less room than the page.
+struct BottomRows {
+  int yLeader, yObject, yAngle;
+};
+
+BottomRows BottomRowsOf(const Layout& g) {
+  const int u = g.u;
+  BottomRows r;
+  r.yAngle = std::min(174 * u - g.p, g.yBottom - nGlyphHalf * u);
+  r.yObject = std::min(164 * u, r.yAngle - nRowPitch * u);
+  r.yLeader = std::max(154 * u + g.p, std::min(158 * u, r.yObject - nGlyphHalf * u - g.p));
+  return r;
+}
+
 void DrawLabels(const Layout& g, const std::vector<double>& top, const std::vector<double>& bottom) {
   if (!gs.fObjectLabels) return;
   const int u = g.u;
+  const BottomRows rows = BottomRowsOf(g);
   std::vector<double> topSpread = top, bottomSpread = bottom;
   FillSymbolLine(topSpread.data());
   FillSymbolLine(bottomSpread.data());
@@ -243,9 +263,9 @@ void DrawLabels(const Layout& g, const std::vector<double>& top, const std::vect
     gi.nPenX = X;
     if (X > 0 && bottom[j] > rNoLabel && !ignorez[fEven ? kindZenith : kindRise]) {
       DrawColor(k);
-      DrawDash(NPixel(bottom[j]), 154 * u, X, 158 * u, dash);
-      DrawObject(o, X, 164 * u);
-      DrawAngleGlyph(fEven ? objMidheaven : objAscendant, o, X, 174 * u - g.p);
+      DrawDash(NPixel(bottom[j]), 154 * u, X, rows.yLeader, dash);
+      DrawObject(o, X, rows.yObject);
+      DrawAngleGlyph(fEven ? objMidheaven : objAscendant, o, X, rows.yAngle);
     }
   }
 }
@@ -264,6 +284,7 @@ void XChartAstroGraph() {
   g.p = gi.nUnitsPerPixel;
   g.W = gs.nPixelsX;
   g.H = gs.nPixelsY;
+  g.yBottom = YChartBottom();
   g.rotation = gs.rViewRotation;
   DrawBandsAndFrame(g);
   const Positions e = ComputePositions();

@@ -72,11 +72,26 @@ void ViewCentre(double* lonC, double* latC) {
   *latC = gs.rViewTilt;
 }
 
-View Layout(double lonC, double latC, bool fMinutes) {
+// The sizes a layout is made for: the device's units, or plain pixels.
+struct Metrics {
+  int W, H;                  // canvas
+  int nTextStep, nHalfStep;  // text
+};
+
+Metrics DeviceMetrics() {
+  return {gs.nPixelsX, gs.nPixelsY, gi.nTextStep, gi.nTextHalfStep};
+}
+
+Metrics PixelMetrics() {
+  const int p = std::max(1, gi.nUnitsPerPixel);
+  return {gs.nPixelsX / p, gs.nPixelsY / p, gi.nTextSize, gi.nTextSize / 2};
+}
+
+View Layout(double lonC, double latC, bool fMinutes, const Metrics& m) {
   View v;
   v.fMinutes = fMinutes;
-  const int W = gs.nPixelsX, H = gs.nPixelsY;
-  const int s = (fMinutes ? 18 : 12) * gi.nTextStep, t = 12 * gi.nTextHalfStep;
+  const int W = m.W, H = m.H;
+  const int s = (fMinutes ? 18 : 12) * m.nTextStep, t = 12 * m.nHalfStep;
   v.left = s;
   v.right = W - 1 - s;
   v.top = t;
@@ -181,46 +196,102 @@ void DrawCoastlines(const View& v) {
   }
 }
 
-// The box a city's name takes, centred under its spot as DrawSz centres it, widened by a small gap.
+// The box a city's name takes, centred under its spot as DrawSz centres it with text step f, widened by a small
+// gap.
 struct Box {
   int x1, y1, x2, y2;
   bool FMeets(const Box& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
 };
 
-Box LabelBox(const std::string& sz, int X, int Y) {
-  const int f = gi.nTextStep, len = static_cast<int>(sz.size()), gap = f / 2;
+bool FWithin(const Box& b, const Box& frame) {
+  return b.x1 >= frame.x1 && b.x2 <= frame.x2 && b.y1 >= frame.y1 && b.y2 <= frame.y2;
+}
+
+Box LabelBox(const std::string& sz, int X, int Y, int f) {
+  const int len = static_cast<int>(sz.size()), gap = f / 2;
   const int x = X + f / 2 - 3 * f * len / 2, y = Y - 10 * f / 4;
   return {x - gap, y - gap, x + 3 * f * len + gap, y + 4 * f + gap};
 }
 
-// The atlas lists its cities largest first. A city is drawn where its spot and name keep clear of the spots and
+// The boxes placed so far, filed by the cells of a coarse grid that they touch, so that a new box is tested only
+// against its neighbours.
+struct PlacedBoxes {
+  static constexpr int cCell = 48;  // Pixels; about a short name at the default text size.
+  int cCol = 1, cRow = 1;
+  std::vector<std::vector<int>> rgCell;  // Indices into rgBox, by cell.
+  std::vector<Box> rgBox;
+};
+
+PlacedBoxes PlacedBoxesFor(int W, int H) {
+  PlacedBoxes t;
+  t.cCol = std::max(1, W / PlacedBoxes::cCell + 1);
+  t.cRow = std::max(1, H / PlacedBoxes::cCell + 1);
+  t.rgCell.resize(static_cast<size_t>(t.cCol) * t.cRow);
+  return t;
+}
+
+// Calls f with the index of every cell that the box touches.
+template <typename F>
+void ForCellsOf(const PlacedBoxes& t, const Box& b, F f) {
+  const int c1 = std::clamp(b.x1 / t.cCell, 0, t.cCol - 1), c2 = std::clamp(b.x2 / t.cCell, 0, t.cCol - 1);
+  const int r1 = std::clamp(b.y1 / t.cCell, 0, t.cRow - 1), r2 = std::clamp(b.y2 / t.cCell, 0, t.cRow - 1);
+  for (int r = r1; r <= r2; r++)
+    for (int c = c1; c <= c2; c++) f(static_cast<size_t>(r) * t.cCol + c);
+}
+
+bool FMeetsPlaced(const PlacedBoxes& t, const Box& b) {
+  bool fMeets = false;
+  ForCellsOf(t, b, [&](size_t cell) {
+    for (int i : t.rgCell[cell]) fMeets = fMeets || t.rgBox[i].FMeets(b);
+  });
+  return fMeets;
+}
+
+void AddPlaced(PlacedBoxes& t, const Box& b) {
+  const int i = static_cast<int>(t.rgBox.size());
+  t.rgBox.push_back(b);
+  ForCellsOf(t, b, [&](size_t cell) { t.rgCell[cell].push_back(i); });
+}
+
+// The atlas lists its cities largest first. A city is shown where its spot and name keep clear of the spots and
 // names placed before it (its spot alone with -XL, which hides the names); the others stay unmarked, so that a
-// crowded region shows its chief towns legibly.
-void DrawCities(const View& v) {
-  if (!FEnsureAtlas()) return;
-  const int p = gi.nUnitsPerPixel, nSpot = 2 * p;
-  if (!gs.fAspectGlyphs) DrawColor(kRainbowB[kCity]);
-  KiCity(-1);
-  std::vector<Box> rgTaken;
+// crowded region shows its chief towns legibly, and a name that the frame would cut leaves its city out. The
+// choice is made on the pixel grid of a view laid out in pixels, so that every device shows the same cities.
+std::vector<size_t> ChooseCities(const View& vPixel, const Metrics& m) {
+  std::vector<size_t> rgChosen;
+  PlacedBoxes taken = PlacedBoxesFor(m.W, m.H);
+  const int nSpot = 2, nNameBelow = 9;
+  const bool fNamed = !gs.fPlotCities;
+  const Box frame{vPixel.left, vPixel.top, vPixel.right, vPixel.bottom};
   for (size_t i = 0; i < rgAtlas.size(); i++) {
     int X, Y;
-    Place(v, Mod(180.0 - rgAtlas[i].rLongitude), rgAtlas[i].rLatitude, &X, &Y);
-    if (!FInside(v, X, Y)) continue;
+    Place(vPixel, Mod(180.0 - rgAtlas[i].rLongitude), rgAtlas[i].rLatitude, &X, &Y);
+    if (!FInside(vPixel, X, Y)) continue;
     const Box spot{X - nSpot, Y - nSpot, X + nSpot, Y + nSpot};
-    const Box name = LabelBox(rgAtlas[i].szName, X, Y + 9 * p);
-    const auto meets = [&](const Box& b) {
-      return std::any_of(rgTaken.begin(), rgTaken.end(), [&](const Box& t) { return t.FMeets(b); });
-    };
-    const bool fNamed = !gs.fPlotCities;
-    if (meets(spot) || (fNamed && meets(name))) continue;
-    rgTaken.push_back(spot);
-    if (fNamed) rgTaken.push_back(name);
+    const Box name = LabelBox(rgAtlas[i].szName, X, Y + nNameBelow, m.nTextStep);
+    if (fNamed && !FWithin(name, frame)) continue;  // A name cut by the frame would be misread.
+    if (FMeetsPlaced(taken, spot) || (fNamed && FMeetsPlaced(taken, name))) continue;
+    AddPlaced(taken, spot);
+    if (fNamed) AddPlaced(taken, name);
+    rgChosen.push_back(i);
+  }
+  return rgChosen;
+}
+
+void DrawCities(const View& v, const View& vPixel) {
+  if (!FEnsureAtlas()) return;
+  const int p = gi.nUnitsPerPixel;
+  if (!gs.fAspectGlyphs) DrawColor(kRainbowB[kCity]);
+  KiCity(-1);
+  for (size_t i : ChooseCities(vPixel, PixelMetrics())) {
+    int X, Y;
+    Place(v, Mod(180.0 - rgAtlas[i].rLongitude), rgAtlas[i].rLatitude, &X, &Y);
     if (gs.fAspectGlyphs) DrawColor(KiCity(static_cast<int>(i)));
     if (gs.fModifiedForm)
       DrawPoint(X, Y);
     else
       DrawSpot(X, Y);
-    if (fNamed) DrawSz(rgAtlas[i].szName, X, Y + 9 * p, nLabelFlags);
+    if (!gs.fPlotCities) DrawSz(rgAtlas[i].szName, X, Y + 9 * p, nLabelFlags);
   }
 }
 
@@ -328,11 +399,35 @@ void DrawGraticule(const View& g) {
 
 }  // namespace
 
-void XChartLocal() {
+namespace {
+
+// The view of the chart place on the device, and the same view laid out in pixels.
+struct Views {
+  View v, vPixel;
+};
+
+Views LayoutViews() {
   double lonC = 0.0, latC = 0.0;
   ViewCentre(&lonC, &latC);
-  View v = Layout(lonC, latC, false);
-  if (v.fx < 2.0 && v.fy < 2.0) v = Layout(lonC, latC, true);
+  Views views;
+  views.v = Layout(lonC, latC, false, DeviceMetrics());
+  const bool fMinutes = views.v.fx < 2.0 && views.v.fy < 2.0;
+  if (fMinutes) views.v = Layout(lonC, latC, true, DeviceMetrics());
+  views.vPixel = Layout(lonC, latC, fMinutes, PixelMetrics());
+  return views;
+}
+
+}  // namespace
+
+std::vector<size_t> LocalMapCities() {
+  if (!FEnsureAtlas()) return {};
+  return ChooseCities(LayoutViews().vPixel, PixelMetrics());
+}
+
+void XChartLocal() {
+  const Views views = LayoutViews();
+  View v = views.v;
+  const View& vPixel = views.vPixel;
   gs.rViewRotation = v.lonC;
   gs.rViewTilt = v.latC;
   const bool fPicture = FDrawPicture(v);
@@ -340,7 +435,7 @@ void XChartLocal() {
   DrawDotGrid(g);
   DrawEquator(v);
   if (!fPicture) DrawCoastlines(v);
-  DrawCities(v);
+  DrawCities(v, vPixel);
   DrawObjectsAndPaths(v);
   DrawChartPlace(v);
   DrawGraticule(g);

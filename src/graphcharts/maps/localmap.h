@@ -3,5 +3,11 @@
 // kept in gs.rViewRotation (map x) and gs.rViewTilt (latitude) so that panning survives redraws.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+// The atlas rows that the local map shows for the current chart, largest first: the same on every device.
+std::vector<size_t> LocalMapCities();
+
 // Draws the local map on the current device.
 void XChartLocal();

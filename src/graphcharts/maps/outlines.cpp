@@ -141,9 +141,11 @@ void ConstelCommand() {
 }
 
 // Skips the digits of a number and gives its value.
+// A link number; one beyond every list, when it has more digits than a star list can use, stays at that.
 int ReadNumber(const char** pp) {
+  constexpr int nBeyond = 1 << 24;
   int n = 0;
-  while (std::isdigit(static_cast<unsigned char>(**pp))) n = n * 10 + (*(*pp)++ - '0');
+  while (std::isdigit(static_cast<unsigned char>(**pp))) n = std::min(n * 10 + (*(*pp)++ - '0'), nBeyond);
   return n;
 }
 
@@ -254,11 +256,13 @@ int EnumStarsLines(int init, ExtraStar** a, ExtraStar** b) {
   int ia = sc.iChain;
   if (ia < 0) {
     ia = ReadNumber(&sc.pchCur) + iBase;
+    if (ia >= gi.nLinkedStars) return 0;  // A link beyond the list ends it.
     if (sc.iMax < ia) sc.iMax = ia;
     SkipNonDigits(&sc.pchCur);
   }
   if (*sc.pchCur == 0) return 0;
   const int ib = ReadNumber(&sc.pchCur) + iBase;
+  if (ib >= gi.nLinkedStars) return 0;
   if (sc.iMax < ib) sc.iMax = ib;
   // A chain continues only over '_'; ';' also starts a new group above every star used so far.
   sc.iChain = *sc.pchCur == '_' ? ib : -1;

@@ -20,6 +20,7 @@
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/text/format.h"
+#include "graphcharts/dispatch.h"
 #include "graphcharts/geometry.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/palette.h"
@@ -319,7 +320,7 @@ void DrawRows(const Graph& g) {
       for (int k = 1; k <= g.cAsp; k++) {
         auto it = g.rows.find(Key(A, B, k));
         if (it == g.rows.end()) continue;
-        if (12 * gi.nTextHalfStep + 12 * u * (n + 1) >= gs.nPixelsY) return;
+        if (12 * gi.nTextHalfStep + 12 * u * (n + 1) >= YChartBottom()) return;
         auto ecl = g.eclipses.find(Key(B, A, k));
         DrawRow(g, A, B, k, ++n, it->second, ecl == g.eclipses.end() ? nullptr : &ecl->second);
       }

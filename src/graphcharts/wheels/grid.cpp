@@ -11,6 +11,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "graphcharts/dispatch.h"
 #include "graphcharts/geometry.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/palette.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-constexpr int nCellUnits = 14;            // A cell is 14 glyph units wide ...
-constexpr int nHalfCellUnits = 7;         // ... its glyph centred 7 units in.
+constexpr int nCellUnits = 14;            // A cell is 14 glyph units wide, its glyph centred.
 constexpr int nTextRaise = 5;             // With cell texts the glyph moves up this many pixels ...
 constexpr int nTextBase = 3;              // ... and the text's base sits this far above the cell's lower edge.
 constexpr int nZoomText = 3;              // Cell texts from this zoom on ...
@@ -32,19 +32,21 @@ constexpr char chDegree = '\xB0';         // Latin-1 degree sign of the vector f
 
 // The grid's cell geometry.
 struct Cells {
-  int c = 0;  // Cell size, device units.
-  int u = 0;  // Glyph unit.
-  int p = 0;  // Device units per pixel.
-  int z = 0;  // Zoom: the glyph scale 1..4.
+  int c = 0;   // Cell width, device units.
+  int cy = 0;  // Cell height: the width, or less where the header line leaves less room for the rows.
+  int u = 0;   // Glyph unit.
+  int p = 0;   // Device units per pixel.
+  int z = 0;   // Zoom: the glyph scale 1..4.
   bool fText() const { return z >= nZoomText && gs.fObjectLabels; }
   int Raise() const { return z >= nZoomText ? nTextRaise * p : 0; }
 };
 
-Cells CellsNow() {
+Cells CellsNow(int cRows) {
   Cells k;
   k.u = gi.nGlyphUnit;
   k.p = std::max(gi.nUnitsPerPixel, 1);
   k.c = nCellUnits * k.u;
+  k.cy = std::clamp((YChartBottom() - k.p) / std::max(cRows, 1), 1, k.c);
   k.z = k.u / k.p;
   return k;
 }
@@ -108,14 +110,14 @@ void XChartGrid() {
     const SmartCuspsOff off;
     if (!FCreateGrid(gs.fModifiedForm) || n <= 0) return;
   }
-  const Cells k = CellsNow();
-  const int c = k.c, u = k.u, p = k.p;
+  const Cells k = CellsNow(n);
+  const int c = k.c, cy = k.cy, p = k.p;
   int iRow = 0;
   for (int y = 1; y <= n; y++) {
     const int rowObj = NextObject(&iRow, FProper);
     DrawColor(gi.kDim);
-    GridLine(0, y * c, n * c, y * c);
-    GridLine(y * c, 0, y * c, n * c);
+    GridLine(0, y * cy, n * c, y * cy);
+    GridLine(y * c, 0, y * c, n * cy);
     if (rowObj < 0) continue;
     int iCol = 0;
     for (int x = 1; x <= n; x++) {
@@ -125,15 +127,15 @@ void XChartGrid() {
       const int r = fIndexOrder ? colObj : rowObj, col = fIndexOrder ? rowObj : colObj;
       const int nam = grid->rgGridNam[r][col];
       const int32_t val = grid->rgGridVal[r][col];
-      const int xg = x * c - nHalfCellUnits * u, yg = y * c - nHalfCellUnits * u - k.Raise();
-      const int yText = y * c - nTextBase * p;
+      const int xg = x * c - c / 2, yg = y * cy - cy / 2 - k.Raise();
+      const int yText = y * cy - nTextBase * p;
       if (x == y) {
         if (gs.fAspectGlyphs) {
           DrawColor(kMainB[kHeaderFill]);
-          DrawBlock((y - 1) * c, (y - 1) * c, y * c, y * c);
+          DrawBlock((y - 1) * c, (y - 1) * cy, y * c, y * cy);
         }
         DrawColor(gi.kLight);
-        DrawBox((y - 1) * c, (y - 1) * c, y * c, y * c, p, p);
+        DrawBox((y - 1) * c, (y - 1) * cy, y * c, y * cy, p, p);
         DrawObject(rowObj, xg, yg);
         if (k.fText()) {
           DrawColor(kObjB[rowObj]);
@@ -163,19 +165,19 @@ void XChartGridRelation() {
     if (!FCreateGridRelation((gs.fModifiedForm != 0) != (us.fGridMidpoints != 0)) || n < 0) return;
   }
   const bool fMidpoints = (gs.fModifiedForm != 0) != (us.fGridMidpoints != 0);
-  const Cells k = CellsNow();
-  const int c = k.c, u = k.u, p = k.p;
+  const Cells k = CellsNow(n + 1);
+  const int c = k.c, cy = k.cy, p = k.p;
   const auto fShown = [](int obj) { return !ignore[obj]; };
   int iRow = 0, rowObj = -1;
   for (int y = 0; y <= n; y++) {
     if (y > 0) rowObj = NextObject(&iRow, fShown);
     DrawColor(gi.kDim);
-    GridLine(0, (y + 1) * c, (n + 1) * c, (y + 1) * c);
-    GridLine((y + 1) * c, 0, (y + 1) * c, (n + 1) * c);
+    GridLine(0, (y + 1) * cy, (n + 1) * c, (y + 1) * cy);
+    GridLine((y + 1) * c, 0, (y + 1) * c, (n + 1) * cy);
     DrawColor(gi.kLight);
-    DrawBox(0, y * c, c, (y + 1) * c, p, p);
-    DrawBox(y * c, 0, (y + 1) * c, c, p, p);
-    DrawBox(y * c, y * c, (y + 1) * c, (y + 1) * c, p, p);
+    DrawBox(0, y * cy, c, (y + 1) * cy, p, p);
+    DrawBox(y * c, 0, (y + 1) * c, cy, p, p);
+    DrawBox(y * c, y * cy, (y + 1) * c, (y + 1) * cy, p, p);
     if (y > 0 && rowObj < 0) continue;
     int iCol = 0, colObj = -1;
     for (int x = 0; x <= n; x++) {
@@ -183,12 +185,12 @@ void XChartGridRelation() {
         colObj = NextObject(&iCol, fShown);
         if (colObj < 0) break;
       }
-      const int xg = x * c + nHalfCellUnits * u, yg = y * c + nHalfCellUnits * u - k.Raise();
-      const int xt = x * c + nHalfCellUnits * u, yt = (y + 1) * c - nTextBase * p;
+      const int xg = x * c + c / 2, yg = y * cy + cy / 2 - k.Raise();
+      const int xt = xg, yt = (y + 1) * cy - nTextBase * p;
       if (x == 0 || y == 0) {
         if (gs.fAspectGlyphs) {
           DrawColor(kMainB[kHeaderFill]);
-          DrawBlock(x * c, y * c, (x + 1) * c, (y + 1) * c);
+          DrawBlock(x * c, y * cy, (x + 1) * c, (y + 1) * cy);
         }
         if (x == 0 && y == 0) {
           if (k.fText()) {

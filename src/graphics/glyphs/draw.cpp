@@ -26,6 +26,11 @@ enum { classText, classSign, classHouse, classObject, classAspect };
 enum { fontTurtle = 0, fontEnigma = 3, fontHamburg = 4, fontAstronomicon = 5, fontUnicode = 6, fontTimes = 7 };
 enum { alignCentreTop = 6, alignCentreBottom = 14 };
 constexpr int nSizeDefault = 100;
+// Sizes in percent that the glyph hooks see for some fonts: the Uranian points of Astronomicon are drawn smaller,
+// the Unicode planet symbols larger, Mercury to Mars a little less so.
+constexpr int nSizeUranianAstronomicon = 85;
+constexpr int nSizeInnerUnicode = 125;
+constexpr int nSizeUnicode = 135;
 constexpr int cchFallback = 3;
 constexpr int cNameLines = 9;  // Device pixels below a star for its name.
 
@@ -195,7 +200,11 @@ void DrawObject(int obj, int x, int y) {
     if (obj == objPluto && VariantDigit(2) >= 2) ch = VariantDigit(2) == 3 ? 96 : 95;
     if (obj == objUranus && VariantDigit(1) == 2) ch = 97;
     if (obj >= objFirstCusp && obj <= objLastCusp && us.fAnglesAsCusps) ch = obj + 27;
+    if (obj >= objCupido && obj <= objPoseidon) size = nSizeUranianAstronomicon;
+    if (obj == objEris || obj == objHaumea || obj == objGonggong || obj == objQuaoar || obj == objSedna)
+      y -= gi.nGlyphUnit;
   }
+  if (font >= fontUnicode) size = obj >= objMercury && obj <= objMars ? nSizeInnerUnicode : nSizeUnicode;
   AdjustGlyph(&ch, &x, &y, &font, &size, obj, HookOf(classObject));
   if (font < 0 || font >= cFont) ch = -1;
   if (FWriteFontChar(ch, x, y, font, 7)) return;

@@ -96,7 +96,7 @@ void DrawTurtle(std::string_view s, int x, int y) {
   while (FNextMove(s, i, m)) {
     if (m.step == nullptr) {
       PrintErrorF("Bad draw turtle action character: '%c'", m.ch != '\0' ? m.ch : ' ');
-      return;
+      continue;  // A move of no length: the glyph goes on from the same place.
     }
     int64_t len = static_cast<int64_t>(m.count) * gi.nGlyphUnit;
     int x2 = static_cast<int>(std::clamp<int64_t>(gi.nPenX + len * m.step->dx, INT32_MIN / 2, INT32_MAX / 2));

@@ -45,4 +45,28 @@ TEST_F(LocalMapTest, TheChartPlaceIsInTheMiddleAndTheTownsLeaveTheMapVisible) {
   EXPECT_GT(cName, 30);
 }
 
+// The cities are chosen on the pixel grid: a device that draws in finer units shows the same ones.
+TEST_F(LocalMapTest, EveryDeviceShowsTheSameCities) {
+  OpenCanvas(gmodeLocalMap, 1000, 700);
+  const std::vector<size_t> pixels = LocalMapCities();
+  EXPECT_GT(pixels.size(), 50u);
+  for (int units : {10, 11, 12}) {
+    const int x = gs.nPixelsX, y = gs.nPixelsY, p = gi.nUnitsPerPixel, step = gi.nTextStep, half = gi.nTextHalfStep;
+    const int unit = gi.nGlyphUnit;
+    gi.nGlyphUnit *= units;
+    gs.nPixelsX *= units;
+    gs.nPixelsY *= units;
+    gi.nUnitsPerPixel = units;
+    gi.nTextStep = gi.nTextSize * units;
+    gi.nTextHalfStep = gi.nTextStep / 2;
+    EXPECT_EQ(LocalMapCities(), pixels) << units << " units a pixel";
+    gs.nPixelsX = x;
+    gs.nPixelsY = y;
+    gi.nUnitsPerPixel = p;
+    gi.nTextStep = step;
+    gi.nTextHalfStep = half;
+    gi.nGlyphUnit = unit;
+  }
+}
+
 }  // namespace

@@ -222,6 +222,9 @@ TEST(StarLinks, ChainsGroupsAndTheEndOfTheList) {
   EXPECT_EQ(lines("0_1_2_3"), (Lines{{0, 1}, {1, 2}, {2, 3}}));
   EXPECT_EQ(lines("0-1 2-9 3-4"), (Lines{{0, 1}}));
   EXPECT_EQ(lines(""), Lines{});
+  // Numbers too large for any list end it, however many digits they have.
+  EXPECT_EQ(lines("0-1 4294967296-1"), (Lines{{0, 1}}));
+  EXPECT_EQ(lines("0-1 1-99999999999999999999"), (Lines{{0, 1}}));
   gs.szExtraStarLinks = savedLinks;
   gi.pLinkedStars = savedStars;
   gi.nLinkedStars = savedCount;
