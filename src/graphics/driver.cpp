@@ -303,8 +303,10 @@ int BeginFileX() {
       std::string ext = SzExtension();
       if (!ext.empty()) PrintSzScreen("(It is recommended to specify an extension of '." + ext + "'.)\n");
       std::string prompt = std::string("Enter name of file to write ") + SzDeviceName() + " to";
-      gi.szGraphicsFile = InputString(prompt.c_str());
-      if (gi.szGraphicsFile.empty()) return 0;
+      if (!FInputString(prompt.c_str(), &gi.szGraphicsFile)) {
+        PrintErrorF("No file name to write %s to.", SzDeviceName());  // The chart is lost: a failure.
+        return 0;
+      }
     }
     gi.fileGraphicsOut = FileCreate(gi.szGraphicsFile, !FTextFile());
     if (gi.fileGraphicsOut != nullptr) return 1;
@@ -315,7 +317,7 @@ int BeginFileX() {
       PrintErrorF("File %s can not be created.", name.c_str());
       return 0;
     }
-    PrintWarningF("File %s can not be created.", name.c_str());
+    PrintWarningF("Couldn't create output file: %s", name.c_str());
   }
 }
 

@@ -278,3 +278,22 @@ TEST(FileRuns, EveryBmpFileWrittenReadsBackAsABackground) {
     EXPECT_EQ(run.err.find("Windows bitmap"), std::string::npos) << run.err;
   }
 }
+
+namespace {
+
+// A picture without -Xo asks for its file: an empty answer is a name that cannot be created and is asked again;
+// the end of input leaves the picture unwritten, which is a failure.
+TEST(FileRuns, TheFileNamePromptAsksAgainAndFailsAtTheEndOfInput) {
+  std::vector<std::string> args = rgChart;
+  args.push_back("-Xbw");
+  ScratchDir dir;
+  ProgramRun run = RunProgramIn(dir, args, "\nchart.bmp\n");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.err.find("Couldn't create output file: \n"), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path / "chart.bmp"));
+  run = RunProgramIn(dir, args, "\n");
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_NE(run.err.find("No file name to write bitmap to."), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -275,6 +275,12 @@ void FieldWord(const char* text) {
 }
 
 std::string InputString(const char* prompt) {
+  std::string sz;
+  if (!FInputString(prompt, &sz)) TerminateAlways(exitQuit);
+  return sz;
+}
+
+bool FInputString(const char* prompt, std::string* out) {
   FILE* fileSave = is.fileTextOutput;
   is.fileTextOutput = fileTextScreen;
   PrintSz(prompt);
@@ -291,10 +297,11 @@ std::string InputString(const char* prompt) {
     sz.push_back(static_cast<char>(c));
   }
   is.fileTextOutput = fileSave;
-  if (!fAny) TerminateAlways(exitQuit);
+  if (!fAny) return false;
   while (!sz.empty() && static_cast<unsigned char>(sz.back()) < ' ') sz.pop_back();
   is.nColumn = 0;
-  return sz;
+  *out = sz;
+  return true;
 }
 
 std::string SzHtmlEscape(std::string_view text) {

@@ -42,6 +42,8 @@ void FieldWord(const char* text);
 // Prints prompt and " > " on standard output and reads one line typed at the terminal, without its line end.
 // The end of input ends the program with exit code 2, also while exiting is locked.
 std::string InputString(const char* prompt);
+// The same, false at the end of input instead of ending the program.
+bool FInputString(const char* prompt, std::string* out);
 
 // The HTML form of a text as written in HTML state 1: newlines as "<br>\n", the markup characters as entities,
 // and blanks as "&nbsp;" except a single blank between visible characters.
