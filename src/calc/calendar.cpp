@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double rNoon = 12.0;
+constexpr double rHoursPerDay = 24.0;
 constexpr double rDayLimit = 1e11;  // Days: far beyond any date shown, and within the years an int holds.
 
 enum CalendarEngine { calLibrary, calSeries, calFormula };
@@ -67,4 +68,17 @@ void JulianToMdy(double jd, int* month, int* day, int* year) {
     revjul(rDay, fGregorian, month, day, year, &hour);
   else
     SwissRevJul(rDay, fGregorian, month, day, year, &hour);
+}
+
+void NormalizeMoment(int* month, int* day, int* year, double* time) {
+  constexpr int monthLast = 12;
+  if (*month < 1 || *month > monthLast || !std::isfinite(*time) || std::fabs(*time) > rDayLimit) return;
+  double rDays = std::floor(*time / rHoursPerDay);
+  double t = *time - rDays * rHoursPerDay;
+  if (t >= rHoursPerDay) {  // A hair below a whole day can come out as the whole day.
+    t -= rHoursPerDay;
+    rDays += 1.0;
+  }
+  *time = std::fmax(0.0, t);
+  JulianToMdy(static_cast<double>(MdyToJulian(*month, *day, *year)) + rDays, month, day, year);
 }

@@ -14,3 +14,9 @@ double MdytszToJulian(int month, int day, int year, double time, double daylight
 
 // The calendar date of Julian date jd (a whole day number stands for that date's noon).
 void JulianToMdy(double jd, int* month, int* day, int* year);
+
+// A local date and time brought to a real calendar date and a time of day from 0 up to 24: a time below 0 or
+// from 24 on moves the date by whole days, and a day past the end of its month (29 February of a common year)
+// becomes the date that it is cast as. The moment stays the same. Dates of month 0 or below (a chart given by
+// its positions) and times that are not numbers are left alone.
+void NormalizeMoment(int* month, int* day, int* year, double* time);

@@ -496,10 +496,9 @@ void WriteChartDefaults(FILE* file) {
     szDaylight = SzExact(us.rDefDaylight, 0, false) + "                   ";
   std::fprintf(file, "-z0 %s; Default Daylight time [0 standard, 1 daylight]\n", szDaylight.c_str());
   {
-    SettingOverride<int> seconds(is.fShowSeconds, 1);
     SettingOverride<int> form(us.nCharMode, cmodeSettingsFile);
     std::fprintf(file, "-zl %s  ; Default location      [longitude and latitude]\n",
-                 SzLocation(us.rDefLongitude, us.rDefLatitude).c_str());
+                 SzFileLocation(us.rDefLongitude, us.rDefLatitude, true).c_str());
   }
   const std::string szElevation = SzTyped(SzElevation(us.rDefElevation), kindElevation, us.rDefElevation, "m");
   std::fprintf(file, "-zv %s               ; Default elevation     [in feet or meters     ]\n", szElevation.c_str());

@@ -1,0 +1,112 @@
+// Charts written by every chart writer and read back come back as the chart that was cast: on the same calendar
+// date, to the second of time and of arc. Expected positions are the ephemeris library's own (swetest).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/run_program.h"
+
+namespace {
+
+bool FHas(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// What the program printed from its chart header on, without the prompts before it.
+std::string SzListing(const std::string& out) {
+  const size_t ich = out.find("Kelvoran 7.30 chart for");
+  return ich == std::string::npos ? "<no chart>" : out.substr(ich);
+}
+
+struct Writer {
+  const char* szName;
+  std::vector<std::string> rgszSwitch;  // The switches before the file name.
+  bool fSeconds;                        // Whether the form holds seconds (the old style holds minutes).
+};
+const Writer rgWriter[] = {
+    {"chart info", {"-o"}, true},
+    {"AAF", {"-oa"}, true},
+    {"old style", {"-Yo", "-o"}, false},
+};
+
+struct MomentCase {
+  std::vector<std::string> rgszArg;   // The chart, when it is given by switches.
+  std::vector<std::string> rgszShow;  // Display switches, given when it is written and when it is read.
+  std::string szInput;               // Answers to the chart prompts, when the chart is typed.
+  const char* szHeader;              // The chart header: the date the chart was cast for.
+  const char* szSun;                 // The Sun, from the library for that moment in universal time.
+  bool fSeconds;                     // The chart has seconds of time or arc.
+};
+
+// Times of -2 up to 24 and 29 February of a common year, typed as switches or at the prompts, with zones and
+// places that have seconds and a display format that shows none.
+const MomentCase rgMoment[] = {
+    {{"-qb", "1", "1", "2000", "-1", "0", "0", "0", "0"}, {}, "", "Fri Dec 31, 1999 11:00pm", "Sun :  9Cap49", false},
+    {{"-qb", "3", "1", "2000", "-0:30", "0", "0", "0", "0"}, {}, "", "Tue Feb 29, 2000 11:30pm", "Sun : 10Pis41", false},
+    {{"-qb", "9", "1", "2000", "-1:30", "0", "6W15:30", "74W00:10", "40N43"},
+     {"-sd"},
+     "",
+     "Thu Aug 31, 2000 10:30pm",
+     "Sun : 159.054",
+     true},
+    {{}, {}, "2\n29\n2001\n12:00\n\n0\n0\n0\n0\n\n", "Thu Mar  1, 2001 12:00pm", "Sun : 10Pis58", false},
+    {{}, {}, "1\n1\n2000\n-2\n\n0\n0\n0\n0\n\n", "Fri Dec 31, 1999 10:00pm", "Sun :  9Cap46", false},
+    {{}, {}, "6\n15\n2020\n24\n\n0\n0\n0\n0\n\n", "Tue Jun 16, 2020 12:00am", "Sun : 25Gem18", false},
+};
+
+}  // namespace
+
+TEST(ExactRoundTripCli, EveryWriterGivesBackTheChartThatWasCast) {
+  for (const MomentCase& c : rgMoment) {
+    for (const Writer& w : rgWriter) {
+      if (c.fSeconds && !w.fSeconds) continue;
+      SCOPED_TRACE(std::string(c.szHeader) + ", " + w.szName);
+      ScratchDir dir;
+      std::vector<std::string> rgszWrite = {"-YQ", "0"};
+      rgszWrite.insert(rgszWrite.end(), c.rgszArg.begin(), c.rgszArg.end());
+      rgszWrite.insert(rgszWrite.end(), c.rgszShow.begin(), c.rgszShow.end());
+      rgszWrite.insert(rgszWrite.end(), w.rgszSwitch.begin(), w.rgszSwitch.end());
+      rgszWrite.push_back("c.dat");
+      const ProgramRun run = RunProgramIn(dir, rgszWrite, c.szInput);
+      EXPECT_EQ(run.code, 0) << run.err;
+      const std::string szCast = SzListing(run.out);
+      EXPECT_TRUE(FHas(szCast, std::string("chart for ") + c.szHeader)) << szCast;
+      EXPECT_TRUE(FHas(szCast, std::string("\n") + c.szSun)) << szCast;
+
+      std::vector<std::string> rgszRead = {"-YQ", "0", "-i", "c.dat"};
+      rgszRead.insert(rgszRead.end(), c.rgszShow.begin(), c.rgszShow.end());
+      const ProgramRun back = RunProgramIn(dir, rgszRead);
+      EXPECT_EQ(back.code, 0) << back.err << dir.Read("c.dat");
+      EXPECT_EQ(SzListing(back.out), szCast) << dir.Read("c.dat");
+    }
+  }
+}
+
+// The written value is cut to the second, never rounded up into the next minute or day, and written with
+// seconds where it has them.
+TEST(ExactRoundTripCli, ValuesAreWrittenToTheSecondAndNeverRoundedUp) {
+  struct Case {
+    std::vector<std::string> rgszArg;
+    const char* szFile;
+    const char* szLine;
+  };
+  const Case rgCase[] = {
+      {{"-qj", "2451545.4999999", "-o"}, "q.kr", "-qb Jan 1 2000 11:59:59pm ST 0W 122:20W 47:36N\n"},
+      {{"-qb", "1", "1", "2000", "12:00", "0", "6W15:30", "0", "0", "-oa"}, "z.aaf", ",0N00,0W00,6:15:30W,0\n"},
+      {{"-qb", "7", "4", "1990", "18:30", "1", "5", "74W00", "40N43", "-sd", "-Yr", "-o"}, "s.kr", " 74:00W 40:43N\n"},
+      {{"-Yo", "-qb", "1", "1", "2000", "23:59:59.7", "0", "0", "0", "0", "-o"}, "o.txt", "\n23.59\n"},
+  };
+  for (const Case& c : rgCase) {
+    SCOPED_TRACE(c.szFile);
+    ScratchDir dir;
+    std::vector<std::string> rgsz = {"-YQ", "0"};
+    rgsz.insert(rgsz.end(), c.rgszArg.begin(), c.rgszArg.end());
+    rgsz.push_back(c.szFile);
+    const ProgramRun run = RunProgramIn(dir, rgsz);
+    EXPECT_EQ(run.code, 0) << run.err;
+    const std::string szFile = dir.Read(c.szFile);
+    EXPECT_TRUE(FHas(szFile, c.szLine)) << szFile;
+    EXPECT_EQ(RunProgramIn(dir, {"-YQ", "0", "-i", c.szFile}).code, 0);
+  }
+}
