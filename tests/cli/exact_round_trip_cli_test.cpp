@@ -33,17 +33,22 @@ const Writer rgWriter[] = {
 struct MomentCase {
   std::vector<std::string> rgszArg;   // The chart, when it is given by switches.
   std::vector<std::string> rgszShow;  // Display switches, given when it is written and when it is read.
-  std::string szInput;               // Answers to the chart prompts, when the chart is typed.
-  const char* szHeader;              // The chart header: the date the chart was cast for.
-  const char* szSun;                 // The Sun, from the library for that moment in universal time.
-  bool fSeconds;                     // The chart has seconds of time or arc.
+  std::string szInput;                // Answers to the chart prompts, when the chart is typed.
+  const char* szHeader;               // The chart header: the date the chart was cast for.
+  const char* szSun;                  // The Sun, from the library for that moment in universal time.
+  bool fSeconds;                      // The chart has seconds of time or arc.
 };
 
 // Times of -2 up to 24 and 29 February of a common year, typed as switches or at the prompts, with zones and
 // places that have seconds and a display format that shows none.
 const MomentCase rgMoment[] = {
     {{"-qb", "1", "1", "2000", "-1", "0", "0", "0", "0"}, {}, "", "Fri Dec 31, 1999 11:00pm", "Sun :  9Cap49", false},
-    {{"-qb", "3", "1", "2000", "-0:30", "0", "0", "0", "0"}, {}, "", "Tue Feb 29, 2000 11:30pm", "Sun : 10Pis41", false},
+    {{"-qb", "3", "1", "2000", "-0:30", "0", "0", "0", "0"},
+     {},
+     "",
+     "Tue Feb 29, 2000 11:30pm",
+     "Sun : 10Pis41",
+     false},
     {{"-qb", "9", "1", "2000", "-1:30", "0", "6W15:30", "74W00:10", "40N43"},
      {"-sd"},
      "",
