@@ -115,3 +115,45 @@ TEST(ExactRoundTripCli, ValuesAreWrittenToTheSecondAndNeverRoundedUp) {
     EXPECT_EQ(RunProgramIn(dir, {"-YQ", "0", "-i", c.szFile}).code, 0);
   }
 }
+
+// Switches that set two settings at once are written so that the settings file gives back both, whatever the
+// program held before it read the file: a wheel shows the same characters and colours, and a switch given
+// after the file acts on the same settings.
+TEST(ExactRoundTripCli, FlagPairsOfTheSettingsFileReadBackAsTheyWere) {
+  struct Case {
+    std::vector<std::string> rgszSet;    // The settings written.
+    std::vector<std::string> rgszAfter;  // A switch given after them that shows the second flag of the pair.
+  };
+  const Case rgCase[] = {
+      {{"=Yu0", "_Yu"}, {"=Yu"}}, {{"_Yu0"}, {"=Yu"}}, {{"=Yu"}, {"_Yu"}}, {{"=Yu0"}, {}},       {{"-k0"}, {}},
+      {{"-k", "-k0"}, {}},        {{"-k"}, {}},        {{"-k1"}, {}},      {{"-k1", "-k0"}, {}}, {{}, {"=Yu0"}},
+  };
+  // What the program held before it read the file: the defaults, and the other value of each flag.
+  const std::vector<std::string> rgszPrior[] = {{}, {"=Yu0", "-k1"}, {"_Yu0", "_k"}};
+  for (const Case& c : rgCase) {
+    std::string szTrace;
+    for (const std::string& sz : c.rgszSet) szTrace += sz + " ";
+    SCOPED_TRACE(szTrace);
+    ScratchDir dir;
+    std::vector<std::string> rgszDirect = {"-YQ", "0", "-qj", "2451545"};
+    rgszDirect.insert(rgszDirect.end(), c.rgszSet.begin(), c.rgszSet.end());
+    std::vector<std::string> rgszSave = rgszDirect;
+    rgszSave.insert(rgszSave.end(), {"-od", "r1.kr"});
+    EXPECT_EQ(RunProgramIn(dir, rgszSave).code, 0);
+    rgszDirect.insert(rgszDirect.end(), c.rgszAfter.begin(), c.rgszAfter.end());
+    rgszDirect.insert(rgszDirect.end(), {"-w", "-od", "a.kr"});
+    const ProgramRun direct = RunProgramIn(dir, rgszDirect);
+    EXPECT_EQ(direct.code, 0) << direct.err;
+    for (const std::vector<std::string>& prior : rgszPrior) {
+      // The file asks for a chart of the present moment and a pager: the chart and -YQ come after it.
+      std::vector<std::string> rgszBack = prior;
+      rgszBack.insert(rgszBack.end(), {"-i", "r1.kr", "-YQ", "0", "-qj", "2451545"});
+      rgszBack.insert(rgszBack.end(), c.rgszAfter.begin(), c.rgszAfter.end());
+      rgszBack.insert(rgszBack.end(), {"-w", "-od", "b.kr"});
+      const ProgramRun back = RunProgramIn(dir, rgszBack);
+      EXPECT_EQ(back.code, 0) << back.err;
+      EXPECT_EQ(back.out, direct.out) << prior.size();
+      EXPECT_EQ(dir.Read("b.kr"), dir.Read("a.kr")) << prior.size();
+    }
+  }
+}
