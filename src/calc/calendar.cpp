@@ -52,6 +52,15 @@ double MdytszToJulian(int month, int day, int year, double time, double daylight
   return static_cast<double>(MdyToJulian(month, day, year)) + (time + zone - daylight) / 24.0;
 }
 
+double MdytszlToJulian(int month, int day, int year, double time, double daylight, double zone, double longitude) {
+  constexpr double rDegreesPerHour = 15.0;
+  return MdytszToJulian(month, day, year, time, daylight, zone == rZoneLMT ? longitude / rDegreesPerHour : zone);
+}
+
+double RProgressTargetJD(int month, int day, int year, double time) {
+  return MdytszlToJulian(month, day, year, time, us.rDefDaylight, us.rDefZone, us.rDefLongitude);
+}
+
 void JulianToMdy(double jd, int* month, int* day, int* year) {
   const CalendarEngine engine = EngineInUse();
   if (!std::isfinite(jd)) jd = 0.0;

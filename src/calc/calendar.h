@@ -12,6 +12,13 @@ int64_t MdyToJulian(int month, int day, int year);
 // daylight in hours (exactly 24.0 takes is.nAutoDstHours). The caller resolves a zone of local mean time.
 double MdytszToJulian(int month, int day, int year, double time, double daylight, double zone);
 
+// As MdytszToJulian, with a zone of local mean time (24.0) taken as the zone of the longitude (west positive).
+double MdytszlToJulian(int month, int day, int year, double time, double daylight, double zone, double longitude);
+
+// The moment to which a chart is progressed for a date and time of the default zone and daylight offset (-p,
+// -pt, -pn and a chart loaded with -it): local mean time is that of the default longitude.
+double RProgressTargetJD(int month, int day, int year, double time);
+
 // The calendar date of Julian date jd (a whole day number stands for that date's noon).
 void JulianToMdy(double jd, int* month, int* day, int* year);
 

@@ -69,8 +69,8 @@ double RDaylightResolved(const ChartInfo& ci) {
 
 // Chart 2 of a progression: chart 1 progressed to chart 2's moment.
 void SetProgressionTarget() {
-  is.rProgressTargetJD = MdytszToJulian(ciTwin.nMonth, ciTwin.nDay, ciTwin.nYear, ciTwin.rTime,
-                                        RDaylightResolved(ciTwin), RZoneResolved(ciTwin));
+  is.rProgressTargetJD = MdytszlToJulian(ciTwin.nMonth, ciTwin.nDay, ciTwin.nYear, ciTwin.rTime, ciTwin.rDaylight,
+                                         ciTwin.rZone, ciTwin.rLongitude);
 }
 
 void CopyCusps(const ChartPoints& from, ChartPoints& to) {

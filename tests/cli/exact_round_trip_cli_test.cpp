@@ -157,3 +157,35 @@ TEST(ExactRoundTripCli, FlagPairsOfTheSettingsFileReadBackAsTheyWere) {
     }
   }
 }
+
+// A progression to a moment given in the default zone lands on the same moment whether the date comes with -pt
+// or from a chart file loaded with -it, and a default zone of local mean time is the default longitude's: the
+// natal chart of 4 July 1990 22:30 UT progressed to 1 January 2020 16:56 UT stands at 3 August 1990 10:22:36 UT
+// (one day a year), where the library has the Sun at 130.8357 and the Moon at 274.1720.
+TEST(ExactRoundTripCli, ProgressionTargetsOfEverySwitchAgree) {
+  const std::vector<std::string> rgszNatal = {"-qb", "7", "4", "1990", "18:30", "1", "5", "74W00", "40N43"};
+  struct Case {
+    const char* szZone;
+    std::vector<std::string> rgszTarget;
+  };
+  const Case rgCase[] = {
+      {"4:56W", {"-pt", "1", "1", "2020", "12:00"}},
+      {"LMT", {"-pt", "1", "1", "2020", "12:00"}},
+      {"LMT", {"-pt", "1", "1", "1990", "0:00", "-it", "t.kr"}},
+  };
+  std::string szFirst;
+  for (const Case& c : rgCase) {
+    SCOPED_TRACE(c.rgszTarget.back());
+    ScratchDir dir;
+    dir.Write("t.kr", "@KI730\n-qb Jan 1 2020 12:00pm ST 0W 0:00W 0:00N\n");
+    std::vector<std::string> rgsz = {"-YQ", "0", "-z", c.szZone, "-z0", "0", "-zl", "74W00", "40N43"};
+    rgsz.insert(rgsz.end(), rgszNatal.begin(), rgszNatal.end());
+    rgsz.insert(rgsz.end(), c.rgszTarget.begin(), c.rgszTarget.end());
+    const ProgramRun run = RunProgramIn(dir, rgsz);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(FHas(run.out, "\nSun : 10Leo50 ")) << run.out;
+    EXPECT_TRUE(FHas(run.out, "\nMoon:  4Cap10 ")) << run.out;
+    if (szFirst.empty()) szFirst = run.out;
+    EXPECT_EQ(run.out, szFirst);
+  }
+}

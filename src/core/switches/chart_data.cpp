@@ -276,8 +276,7 @@ int NSwitchInput(const SwitchWord& sw) {
   *pciSlot = ciCore;
   ciCore = ciSaved;
   if (sw.Sub1() == 't')
-    is.rProgressTargetJD =
-        MdytszToJulian(ciTran.nMonth, ciTran.nDay, ciTran.nYear, ciTran.rTime, us.rDefDaylight, us.rDefZone);
+    is.rProgressTargetJD = RProgressTargetJD(ciTran.nMonth, ciTran.nDay, ciTran.nYear, ciTran.rTime);
   return 1;
 }
 

@@ -199,8 +199,7 @@ int NSwitchHarmonic(const SwitchWord& sw) {
 
 // The moment to which the chart is progressed, from a date and time of the default zone.
 double RProgressTarget(const ChartInfo& ci) {
-  const double rZone = us.rDefZone == rZoneLMT ? us.rDefLongitude / 15.0 : us.rDefZone;
-  return MdytszToJulian(ci.nMonth, ci.nDay, ci.nYear, ci.rTime, us.rDefDaylight, rZone);
+  return RProgressTargetJD(ci.nMonth, ci.nDay, ci.nYear, ci.rTime);
 }
 
 // -pC and -pd: one nonzero factor.
