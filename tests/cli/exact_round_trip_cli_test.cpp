@@ -101,6 +101,7 @@ TEST(ExactRoundTripCli, ValuesAreWrittenToTheSecondAndNeverRoundedUp) {
       {{"-qb", "1", "1", "2000", "12:00", "0", "6W15:30", "0", "0", "-oa"}, "z.aaf", ",0N00,0W00,6:15:30W,0\n"},
       {{"-qb", "7", "4", "1990", "18:30", "1", "5", "74W00", "40N43", "-sd", "-Yr", "-o"}, "s.kr", " 74:00W 40:43N\n"},
       {{"-Yo", "-qb", "1", "1", "2000", "23:59:59.7", "0", "0", "0", "0", "-o"}, "o.txt", "\n23.59\n"},
+      {{"-qj", "2451545", "-zl", "74W00:10", "40N43", "-sd", "-Yr", "-od"}, "d.kr", "\n-zl  74W00:10 40N43:00 "},
   };
   for (const Case& c : rgCase) {
     SCOPED_TRACE(c.szFile);
