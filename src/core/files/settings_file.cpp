@@ -116,14 +116,13 @@ std::string SzHouseSystem() {
   }
   return SzPrintf("-c %s ", sz.c_str());
 }
-// Two flags that one switch sets together ("=X0" and "_X0" set both) and its plain form sets alone: the line
-// sets both as they are, whatever they were before the file is read.
 // sz padded with blanks to the column of the comments, with at least one blank before the comment.
 std::string SzToComment(const std::string& sz) {
   constexpr size_t cchField = 8;
   return sz + std::string(sz.size() < cchField ? cchField - sz.size() : 1, ' ');
 }
-
+// Two flags that one switch sets together ("=X0" and "_X0" set both) and its plain form sets alone: the line
+// sets both as they are, whatever they were before the file is read.
 std::string SzFlagPair(const char* szSwitch, int fPlain, int fBoth) {
   if ((fPlain != 0) == (fBoth != 0)) return SzPrintf("%c%s0", ChFlag(fPlain), szSwitch);
   return SzPrintf("%c%s0 %c%s", ChFlag(fBoth), szSwitch, ChFlag(fPlain), szSwitch);
