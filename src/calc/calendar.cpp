@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double rNoon = 12.0;
+constexpr double rHoursPerDay = 24.0;
 constexpr double rDayLimit = 1e11;  // Days: far beyond any date shown, and within the years an int holds.
 
 enum CalendarEngine { calLibrary, calSeries, calFormula };
@@ -51,6 +52,15 @@ double MdytszToJulian(int month, int day, int year, double time, double daylight
   return static_cast<double>(MdyToJulian(month, day, year)) + (time + zone - daylight) / 24.0;
 }
 
+double MdytszlToJulian(int month, int day, int year, double time, double daylight, double zone, double longitude) {
+  constexpr double rDegreesPerHour = 15.0;
+  return MdytszToJulian(month, day, year, time, daylight, zone == rZoneLMT ? longitude / rDegreesPerHour : zone);
+}
+
+double RProgressTargetJD(int month, int day, int year, double time) {
+  return MdytszlToJulian(month, day, year, time, us.rDefDaylight, us.rDefZone, us.rDefLongitude);
+}
+
 void JulianToMdy(double jd, int* month, int* day, int* year) {
   const CalendarEngine engine = EngineInUse();
   if (!std::isfinite(jd)) jd = 0.0;
@@ -67,4 +77,17 @@ void JulianToMdy(double jd, int* month, int* day, int* year) {
     revjul(rDay, fGregorian, month, day, year, &hour);
   else
     SwissRevJul(rDay, fGregorian, month, day, year, &hour);
+}
+
+void NormalizeMoment(int* month, int* day, int* year, double* time) {
+  constexpr int monthLast = 12;
+  if (*month < 1 || *month > monthLast || !std::isfinite(*time) || std::fabs(*time) > rDayLimit) return;
+  double rDays = std::floor(*time / rHoursPerDay);
+  double t = *time - rDays * rHoursPerDay;
+  if (t >= rHoursPerDay) {  // A hair below a whole day can come out as the whole day.
+    t -= rHoursPerDay;
+    rDays += 1.0;
+  }
+  *time = std::fmax(0.0, t);
+  JulianToMdy(static_cast<double>(MdyToJulian(*month, *day, *year)) + rDays, month, day, year);
 }

@@ -69,8 +69,8 @@ double RDaylightResolved(const ChartInfo& ci) {
 
 // Chart 2 of a progression: chart 1 progressed to chart 2's moment.
 void SetProgressionTarget() {
-  is.rProgressTargetJD = MdytszToJulian(ciTwin.nMonth, ciTwin.nDay, ciTwin.nYear, ciTwin.rTime,
-                                        RDaylightResolved(ciTwin), RZoneResolved(ciTwin));
+  is.rProgressTargetJD = MdytszlToJulian(ciTwin.nMonth, ciTwin.nDay, ciTwin.nYear, ciTwin.rTime, ciTwin.rDaylight,
+                                         ciTwin.rZone, ciTwin.rLongitude);
 }
 
 void CopyCusps(const ChartPoints& from, ChartPoints& to) {
@@ -113,18 +113,11 @@ void SetMidpointMoment(double T1, double T2, double f) {
   is.rJulianDay = day;
   ciCore.rDaylight = RLinear(RDaylightResolved(ciMain), RDaylightResolved(ciTwin), f);
   ciCore.rZone = RLinear(RZoneResolved(ciMain), RZoneResolved(ciTwin), f);
-  double local = hoursUT - (ciCore.rZone - ciCore.rDaylight);
-  double localDay = day;
-  while (local < 0.0) {
-    local += rHoursPerDay;
-    localDay -= 1.0;
-  }
-  while (local >= rHoursPerDay) {
-    local -= rHoursPerDay;
-    localDay += 1.0;
-  }
-  ciCore.rTime = local;
-  JulianToMdy(localDay, &ciCore.nMonth, &ciCore.nDay, &ciCore.nYear);
+  // Kept to the millisecond: the moment comes through centuries, whose residue would show 11:00 as 10:59:59.
+  constexpr double rMsPerHour = 3600000.0;
+  ciCore.rTime = std::round((hoursUT - (ciCore.rZone - ciCore.rDaylight)) * rMsPerHour) / rMsPerHour;
+  JulianToMdy(day, &ciCore.nMonth, &ciCore.nDay, &ciCore.nYear);
+  NormalizeMoment(&ciCore.nMonth, &ciCore.nDay, &ciCore.nYear, &ciCore.rTime);
 }
 
 void SetMidpointPlace(double f) {

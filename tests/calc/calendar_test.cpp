@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/chart_fixture.h"
+#include "core/base/strings.h"
 
 namespace {
 
@@ -89,6 +90,48 @@ TEST_F(CalendarTest, DatesOutOfRangeRunOnAndTimeIsAFractionOfTheDay) {
   is.nAutoDstHours = 1;
   EXPECT_DOUBLE_EQ(MdytszToJulian(1, 1, 2000, 12.0, rDstAuto, 0.0), 2451545.0 + 11.0 / 24.0);
   EXPECT_DOUBLE_EQ(MdytszToJulian(1, 1, 2000, 12.0, 23.99, 0.0), 2451545.0 + (12.0 - 23.99) / 24.0);
+}
+
+// Times outside the day and days past their month end up on the calendar date that is cast, with the same
+// Julian date, in every engine; the reform gap and leap centuries count.
+TEST_F(CalendarTest, NormalizeMomentGivesTheRealDateOfTheSameMoment) {
+  struct Case {
+    int month, day, year;
+    double time;
+    int monthOut, dayOut, yearOut;
+    double timeOut;
+  };
+  constexpr Case rgCase[] = {
+      {1, 1, 2000, -1.0, 12, 31, 1999, 23.0},  {1, 1, 2000, 24.0, 1, 2, 2000, 0.0},
+      {9, 1, 2000, -1.5, 8, 31, 2000, 22.5},   {2, 29, 2001, 12.0, 3, 1, 2001, 12.0},
+      {2, 29, 2000, 12.0, 2, 29, 2000, 12.0},  {2, 29, 1900, -2.0, 2, 28, 1900, 22.0},
+      {3, 1, 2000, -0.25, 2, 29, 2000, 23.75}, {12, 31, 1999, 24.0, 1, 1, 2000, 0.0},
+      {10, 15, 1582, -1.0, 10, 4, 1582, 23.0}, {10, 4, 1582, 24.0, 10, 15, 1582, 0.0},
+      {1, 1, -500, -2.0, 12, 31, -501, 22.0},  {6, 15, 2020, 0.0, 6, 15, 2020, 0.0},
+      {4, 31, 2021, 23.99, 5, 1, 2021, 23.99},
+  };
+  for (const EngineChoice& e : rgEngine) {
+    Choose(e);
+    for (const Case& c : rgCase) {
+      SCOPED_TRACE(
+          SzPrintf("engine %d%d, %d/%d/%d %g", e.fUseEphemFiles, e.fUseSeries, c.month, c.day, c.year, c.time));
+      int month = c.month, day = c.day, year = c.year;
+      double time = c.time;
+      NormalizeMoment(&month, &day, &year, &time);
+      EXPECT_EQ(month, c.monthOut);
+      EXPECT_EQ(day, c.dayOut);
+      EXPECT_EQ(year, c.yearOut);
+      EXPECT_DOUBLE_EQ(time, c.timeOut);
+      EXPECT_DOUBLE_EQ(MdytszToJulian(month, day, year, time, 0.0, 0.0),
+                       MdytszToJulian(c.month, c.day, c.year, c.time, 0.0, 0.0));
+    }
+  }
+  // A chart given by its positions has no date to move.
+  int month = -1, day = 0, year = 0;
+  double time = 30.0;
+  NormalizeMoment(&month, &day, &year, &time);
+  EXPECT_EQ(month, -1);
+  EXPECT_DOUBLE_EQ(time, 30.0);
 }
 
 }  // namespace

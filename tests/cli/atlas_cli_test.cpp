@@ -2,6 +2,7 @@
 // clock is looked up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,4 +82,22 @@ TEST(AtlasCli, AnUnknownCityFailsWithoutAChart) {
     EXPECT_TRUE(FHas(run.err, "City doesn't match anything in atlas.")) << sw << run.err;
     EXPECT_FALSE(FHas(run.out, "chart for")) << sw << run.out;
   }
+}
+
+// A copy of the program with the atlas but without the time-zone database: -zN still sets the city's place,
+// for the chart and the settings file, and only the zone stays as it was, with the warning.
+TEST(AtlasCli, CityWithoutZoneDataStillSetsThePlace) {
+  namespace fs = std::filesystem;
+  ScratchDir dir;
+  fs::copy_file(KELVORAN_BINARY, dir.path / "kelvoran");
+  fs::copy_file(fs::path(KELVORAN_BINARY).parent_path() / "atlas.kr", dir.path / "atlas.kr");
+  const ProgramRun run = RunBinaryIn((dir.path / "kelvoran").string(), dir,
+                                     {"-YQ", "0", "-zN", "Paris", "-qd", "1", "1", "2000", "-od", "s.kr"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.err, "Couldn't get time zone data!")) << run.err;
+  // Paris in the atlas: 2.3488 E, 48.85341 N.
+  EXPECT_TRUE(FHas(run.out, "\nParis, France   2:20E 48:51N\n")) << run.out;
+  const std::string szSettings = dir.Read("s.kr");
+  EXPECT_TRUE(FHas(szSettings, "\n-zl   2E20:55 48N51:12 ")) << szSettings;
+  EXPECT_TRUE(FHas(szSettings, "\n-z 8:00W ")) << szSettings;
 }

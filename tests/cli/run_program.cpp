@@ -66,13 +66,18 @@ void ScratchDir::Write(const std::string& name, const std::string& text) const {
 
 ProgramRun RunProgramIn(const ScratchDir& dir, const std::vector<std::string>& args, const std::string& input,
                         const std::vector<std::string>& extraEnv) {
+  return RunBinaryIn(KELVORAN_BINARY, dir, args, input, extraEnv);
+}
+
+ProgramRun RunBinaryIn(const std::string& binary, const ScratchDir& dir, const std::vector<std::string>& args,
+                       const std::string& input, const std::vector<std::string>& extraEnv) {
   ProgramRun run;
   run.dir = dir.path;
   signal(SIGPIPE, SIG_IGN);  // A program that ends before reading all its input must not end the test.
   int pin[2], pout[2], perr[2];
   if (pipe(pin) != 0 || pipe(pout) != 0 || pipe(perr) != 0) return run;
   std::vector<std::string> env = ChildEnvironment(dir.path, extraEnv);
-  std::vector<std::string> argv = {KELVORAN_BINARY};
+  std::vector<std::string> argv = {binary};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> rgArg, rgEnv;
   for (std::string& s : argv) rgArg.push_back(s.data());

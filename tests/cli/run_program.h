@@ -29,6 +29,10 @@ struct ScratchDir {
 ProgramRun RunProgramIn(const ScratchDir& dir, const std::vector<std::string>& args, const std::string& input = "",
                         const std::vector<std::string>& extraEnv = {});
 
+// The same with another copy of the program, such as one placed in dir without some of its data files.
+ProgramRun RunBinaryIn(const std::string& binary, const ScratchDir& dir, const std::vector<std::string>& args,
+                       const std::string& input = "", const std::vector<std::string>& extraEnv = {});
+
 // The same in a new scratch folder of its own (lost afterwards).
 ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input = "",
                       const std::vector<std::string>& extraEnv = {});

@@ -85,6 +85,39 @@ TEST(RelationCli, CompositeShowsTheMidpointsOfTheTwoCharts) {
   }
 }
 
+// The time-space midpoint of two whole minutes falls on its exact second, in the header and in the chart file
+// written of it, also where it moves into the next local day.
+TEST(RelationCli, TimeSpaceMidpointIsExactToTheSecond) {
+  struct Case {
+    std::vector<std::string> rgsz1, rgsz2;
+    const char* szHeader;
+    const char* szFileLine;
+  };
+  const Case rgCase[] = {
+      {{"1", "1", "2000", "10:00", "0", "0W00", "40N00"},
+       {"1", "1", "2000", "12:00", "0", "0W00", "40N00"},
+       "Sat Jan  1, 2000 11:00:00am",
+       "-qb Jan 1 2000 11:00am ST 0W   0:00W 40:00N\n"},
+      {{"5", "12", "1987", "1:10", "0", "0W00", "40N00"},
+       {"5", "14", "1987", "4:10", "0", "0W00", "40N00"},
+       "Wed May 13, 1987  2:40:00am",
+       "-qb May 13 1987  2:40am ST 0W   0:00W 40:00N\n"},
+      {{"1", "1", "2000", "20:00", "5E", "0W00", "40N00"},
+       {"1", "2", "2000", "6:00", "5E", "0W00", "40N00"},
+       "Sun Jan  2, 2000  1:00:00am",
+       "-qb Jan 2 2000  1:00am ST 5E   0:00W 40:00N\n"},
+  };
+  for (const Case& c : rgCase) {
+    SCOPED_TRACE(c.szHeader);
+    ScratchDir dir;
+    const ProgramRun run = RunProgramIn(dir, Args(Args(Args({"-YQ", "0", "-qa1"}, c.rgsz1), Args({"-qa2"}, c.rgsz2)),
+                                                  {"-R0", "Sun", "-rm", "__1", "__2", "-b0", "-o", "m.kr"}));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(c.szHeader), std::string::npos) << run.out;
+    EXPECT_NE(dir.Read("m.kr").find(c.szFileLine), std::string::npos) << dir.Read("m.kr");
+  }
+}
+
 // The house of a longitude among twelve cusps.
 int HouseOf(double lon, const std::array<double, cSign + 1>& cusp) {
   for (int h = 1; h <= cSign; h++) {

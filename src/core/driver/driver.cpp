@@ -110,15 +110,23 @@ void SwapMainColors() {
   std::swap(kMainA[2], kMainA[3]);
 }
 
+// Every chart of the run on the calendar date and at the time of day that it is cast for, so that the headers
+// show the day the chart stands for (a time of -1 on January 1 is 11pm of December 31).
+void NormalizeChartMoments() {
+  for (ChartInfo* pci : rgpci) NormalizeMoment(&pci->nMonth, &pci->nDay, &pci->nYear, &pci->rTime);
+}
+
 // Casts the chart of this run. False when chart data was asked for and not given.
 bool FCastForRun() {
   ClearFailedObjects();
   if (us.nRelationMode != relSingle) {
+    NormalizeChartMoments();
     ciMain = ciCore;
     CastRelation();
     return true;
   }
   if (!is.fChartDataSet && !FInputData("tty")) return false;
+  NormalizeChartMoments();
   ciMain = ciCore;
   CastChart(1);
   return true;

@@ -76,22 +76,21 @@ std::string SzDaylightField(const ChartInfo& ci) {
 }
 
 void WriteAaf(FILE* file) {
-  const ChartInfo& ci = ciMain;
+  const ChartInfo ci = ChartAsCast();
   std::fprintf(file, "#: %s %s\n", szAppName, szVersionCore);
   std::string szTime;
   {
     SettingOverride<int> hours24(us.fTime24h, 1);
-    szTime = SzTrimLeft(SzWithSeconds(FHasSeconds(ci.rTime), [&] { return SzTim(ci.rTime); }));
+    szTime = SzTrimLeft(SzFileTime(ci.rTime));
   }
   std::fprintf(file, "#A93:%s,%s,%s,%d.%d.%d,%s,%s", szEmptyField, SzNameField(ci.szName).c_str(), szEmptyField,
                ci.nDay, ci.nMonth, ci.nYear, szTime.c_str(), SzPlaceFields(ci.szPlace).c_str());
   std::string szPosition;
   {
     SettingOverride<int> form(us.nCharMode, cmodeAaf);
-    szPosition = SzWithSeconds(FHasSeconds(ci.rLongitude) || FHasSeconds(ci.rLatitude),
-                               [&] { return SzLocation(ci.rLongitude, ci.rLatitude); });
+    szPosition = SzFileLocation(ci.rLongitude, ci.rLatitude);
   }
-  const std::string szZone = ci.rZone == rZoneLMT ? std::string(szEmptyField) : SzZone(ci.rZone);
+  const std::string szZone = ci.rZone == rZoneLMT ? std::string(szEmptyField) : SzFileZone(ci.rZone);
   const double rJulian = is.rCenturies * rDaysCentury + rJD1900;
   std::fprintf(file, "\n#B93:%f,%s,%s,%s\n", rJulian, szPosition.c_str(), szZone.c_str(), SzDaylightField(ci).c_str());
   std::fprintf(file, "#: AAF end\n");

@@ -7,11 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/records.h"
 #include "core/model/runstate.h"
 
 // Writes the chart shown to is.szDataOutputFile in the form the -o family chose; 1 on success, 0 when file
 // output is locked, the chart has no date, or the file cannot be written.
 int FOutputData();
+
+// The chart shown (ciMain), on the calendar date and at the time of day 0..24 that it was cast for: what every
+// chart writer writes.
+ChartInfo ChartAsCast();
 
 // Writes the chart shown as an AAF file; 1, or 0 when file output is locked or the file cannot be written.
 int FOutputAAFFile();
@@ -38,13 +43,23 @@ inline constexpr size_t cchFileWordMax = 400;
 // text as a file writer writes it: every byte below 32 a blank and '"' a single quote, cut to cchMax bytes.
 std::string SzFileText(std::string_view text, size_t cchMax = cchFileWordMax);
 
-// What format gives with the formatters writing seconds or not. Chart files write seconds only where a value has
-// them, so that whole-minute charts give the same files as ever.
-template <typename Format>
-std::string SzWithSeconds(bool fSeconds, Format format) {
-  SettingOverride<int> seconds(is.fShowSeconds, fSeconds ? 1 : 0);
-  return format();
-}
+// The one rule by which every file writer writes times, zones and places: the exact value to the second, with
+// seconds where it has them and without where it has none, cut and never rounded up into the next minute, hour
+// or day; the display settings (position format, rounding, seconds) play no part.
 
-// True when a time or angle in hours or degrees holds a part smaller than a minute (to the nearest second).
+// The whole seconds of a time or angle in hours or degrees, of its magnitude, cut. A value a hair below a whole
+// second, as arithmetic in hours leaves it, counts as that second.
+long long NWholeSeconds(double value);
+
+// True when a time or angle in hours or degrees holds whole seconds past its minute.
 bool FHasSeconds(double value);
+
+// A time of day in hours as the -qb switch and the AAF reader take it, in the 12- or 24-hour form of -Yt.
+std::string SzFileTime(double hours);
+
+// A zone or daylight offset in hours, west positive: "8W", "5:30E", "6:15:30W"; "LMT" for local mean time.
+std::string SzFileZone(double zone);
+
+// A place in the current character mode (chart files, settings files or AAF); with fSecondsAlways the seconds
+// are written even when both values are whole minutes.
+std::string SzFileLocation(double lon, double lat, bool fSecondsAlways = false);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/calendar.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/files/chart_files.h"
@@ -43,7 +44,7 @@ std::string SzDaylight(double rDaylight) {
   if (rDaylight == rDaylightStandard) return "ST";
   if (rDaylight == rDaylightSummer) return "DT";
   if (rDaylight == rDstAuto) return "Autodetect";
-  return SzZone(rDaylight);
+  return SzFileZone(rDaylight);
 }
 
 // Each comment word of the -o switch on a line of its own; the list is used up.
@@ -54,20 +55,17 @@ void WriteComments(FILE* file, const char* szLead) {
 
 void WriteChartInfo(FILE* file) {
   SettingOverride<int> ascii(us.nCharMode, cmodeAscii);
-  const ChartInfo& ci = ciMain;
+  const ChartInfo ci = ChartAsCast();
   std::fprintf(file, "@KI%s  ; %s chart info.\n", szVersionFile, szAppName);
-  const std::string szTime = SzWithSeconds(FHasSeconds(ci.rTime), [&] { return SzTim(ci.rTime); });
-  const std::string szDaylight = SzWithSeconds(FHasSeconds(ci.rDaylight), [&] { return SzDaylight(ci.rDaylight); });
-  const std::string szZone = SzWithSeconds(FHasSeconds(ci.rZone), [&] { return SzZone(ci.rZone); });
-  const std::string szPlace = SzWithSeconds(FHasSeconds(ci.rLongitude) || FHasSeconds(ci.rLatitude),
-                                            [&] { return SzLocation(ci.rLongitude, ci.rLatitude); });
-  std::fprintf(file, "%cqb %.3s %d %d %s %s %s %s\n", '-', SzMonthOf(ci.nMonth), ci.nDay, ci.nYear, szTime.c_str(),
-               szDaylight.c_str(), szZone.c_str(), szPlace.c_str());
+  std::fprintf(file, "%cqb %.3s %d %d %s %s %s %s\n", '-', SzMonthOf(ci.nMonth), ci.nDay, ci.nYear,
+               SzFileTime(ci.rTime).c_str(), SzDaylight(ci.rDaylight).c_str(), SzFileZone(ci.rZone).c_str(),
+               SzFileLocation(ci.rLongitude, ci.rLatitude).c_str());
   // The chart keeps the single quotes that stand in its name for double ones.
   for (std::string* psz : {&ciMain.szName, &ciMain.szPlace})
     for (char& ch : *psz)
       if (ch == '"') ch = '\'';
-  std::fprintf(file, "%czi \"%s\" \"%s\"\n", '-', SzFileText(ci.szName).c_str(), SzFileText(ci.szPlace).c_str());
+  std::fprintf(file, "%czi \"%s\" \"%s\"\n", '-', SzFileText(ciMain.szName).c_str(),
+               SzFileText(ciMain.szPlace).c_str());
   WriteComments(file, "; ");
 }
 
@@ -133,7 +131,7 @@ void WritePositions(FILE* file) {
 std::string SzOldDegMin(double x) {
   constexpr double rOldLimit = 1.0e6;
   if (!std::isfinite(x) || std::fabs(x) > rOldLimit) x = 0.0;
-  const long long nSec = std::llround(std::fabs(x) * rSecondsPerUnit);
+  const long long nSec = NWholeSeconds(x);
   const long long nMin = nSec / nSecondsPerMinute;
   return SzPrintf("%s%lld.%02lld", x < 0.0 && nMin > 0 ? "-" : "", nMin / nSecondsPerMinute, nMin % nSecondsPerMinute);
 }
@@ -148,7 +146,7 @@ double ROldZone(const ChartInfo& ci) {
 }
 
 void WriteOldChartInfo(FILE* file) {
-  const ChartInfo& ci = ciMain;
+  const ChartInfo ci = ChartAsCast();
   std::fprintf(file, "%d\n%d\n%d\n%s\n%s\n%s\n%s\n", ci.nMonth, ci.nDay, ci.nYear, SzOldDegMin(ci.rTime).c_str(),
                SzOldDegMin(ROldZone(ci)).c_str(), SzOldDegMin(ci.rLongitude).c_str(),
                SzOldDegMin(ci.rLatitude).c_str());
@@ -188,10 +186,53 @@ std::string SzFileText(std::string_view text, size_t cchMax) {
   return sz;
 }
 
-bool FHasSeconds(double value) {
+ChartInfo ChartAsCast() {
+  ChartInfo ci = ciMain;
+  NormalizeMoment(&ci.nMonth, &ci.nDay, &ci.nYear, &ci.rTime);
+  return ci;
+}
+
+long long NWholeSeconds(double value) {
   constexpr double rSecondsLimit = 1.0e12;
-  if (!std::isfinite(value) || std::fabs(value) * rSecondsPerUnit > rSecondsLimit) return false;
-  return std::llround(std::fabs(value) * rSecondsPerUnit) % nSecondsPerMinute != 0;
+  constexpr double rSecondHair = 1.0e-5;  // Seconds: far below any second typed, far above rounding residue.
+  if (!std::isfinite(value) || std::fabs(value) * rSecondsPerUnit > rSecondsLimit) return 0;
+  return static_cast<long long>(std::floor(std::fabs(value) * rSecondsPerUnit + rSecondHair));
+}
+
+bool FHasSeconds(double value) {
+  return NWholeSeconds(value) % nSecondsPerMinute != 0;
+}
+
+namespace {
+
+// value cut to its whole seconds, its sign kept.
+double RToWholeSecond(double value) {
+  const double r = static_cast<double>(NWholeSeconds(value)) / rSecondsPerUnit;
+  return value < 0.0 ? -r : r;
+}
+
+}  // namespace
+
+std::string SzFileTime(double hours) {
+  SettingOverride<int> seconds(is.fShowSeconds, FHasSeconds(hours) ? 1 : 0);
+  return SzTim(RToWholeSecond(hours));
+}
+
+std::string SzFileZone(double zone) {
+  if (zone == rZoneLMT || !FHasSeconds(zone)) {
+    SettingOverride<int> seconds(is.fShowSeconds, 0);
+    return SzZone(zone == rZoneLMT ? zone : RToWholeSecond(zone));
+  }
+  const long long nSec = NWholeSeconds(zone);
+  return SzPrintf("%lld:%02lld:%02lld%c", nSec / (nSecondsPerMinute * nSecondsPerMinute),
+                  nSec / nSecondsPerMinute % nSecondsPerMinute, nSec % nSecondsPerMinute, zone < 0.0 ? 'E' : 'W');
+}
+
+std::string SzFileLocation(double lon, double lat, bool fSecondsAlways) {
+  SettingOverride<int> seconds(is.fShowSeconds, fSecondsAlways || FHasSeconds(lon) || FHasSeconds(lat) ? 1 : 0);
+  SettingOverride<int> format(us.nPosFormat, dispZodiac);
+  SettingOverride<int> rounding(us.fRoundPositions, 0);
+  return SzLocation(RToWholeSecond(lon), RToWholeSecond(lat));
 }
 
 int FOutputData() {

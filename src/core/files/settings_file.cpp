@@ -117,14 +117,32 @@ std::string SzHouseSystem() {
   }
   return SzPrintf("-c %s ", sz.c_str());
 }
-std::string SzEclipseLine() {
-  return SzPrintf("%cYu%c    ", ChFlag(us.fEclipseInfo), us.fEclipseAnywhere ? '0' : ' ');
+// sz padded with blanks to the column of the comments, with at least one blank before the comment.
+std::string SzToComment(const std::string& sz) {
+  constexpr size_t cchField = 8;
+  return sz + std::string(sz.size() < cchField ? cchField - sz.size() : 1, ' ');
 }
-// Colour text on or off; the second colour level has a switch of its own.
+// Two flags that one switch sets together ("=X0" and "_X0" set both) and its plain form sets alone: the line
+// sets both as they are, whatever they were before the file is read.
+std::string SzFlagPair(const char* szSwitch, int fPlain, int fBoth) {
+  if ((fPlain != 0) == (fBoth != 0)) return SzPrintf("%c%s0", ChFlag(fPlain), szSwitch);
+  return SzPrintf("%c%s0 %c%s", ChFlag(fBoth), szSwitch, ChFlag(fPlain), szSwitch);
+}
+std::string SzEclipseLine() {
+  return SzToComment(SzFlagPair("Yu", us.fEclipseInfo, us.fEclipseAnywhere));
+}
+// Colour text and the character set: -k sets both, -k0 the characters alone, -k1 the second colour level with
+// the box characters.
 std::string SzAnsiColor() {
   constexpr int nAnsiColorFull = 2;
-  if (us.nAnsiColor == nAnsiColorFull) return "-k1     ";
-  return SzPrintf("%ck      ", ChFlag(us.nAnsiColor));
+  const int fChars = us.nCharMode != 0 ? 1 : 0;
+  std::string sz;
+  if (us.nAnsiColor == nAnsiColorFull)
+    sz = fChars ? "-k1" : "-k1 _k0";
+  else
+    sz = SzPrintf("%ck", ChFlag(us.nAnsiColor)) +
+         (fChars == (us.nAnsiColor != 0) ? "" : SzPrintf(" %ck0", ChFlag(fChars)));
+  return SzToComment(sz);
 }
 std::string SzCanvasSize() {
   return SzPrintf(":Xw %d %d      ", gs.nPixelsX, gs.nPixelsY);
@@ -497,10 +515,9 @@ void WriteChartDefaults(FILE* file) {
     szDaylight = SzExact(us.rDefDaylight, 0, false) + "                   ";
   std::fprintf(file, "-z0 %s; Default Daylight time [0 standard, 1 daylight]\n", szDaylight.c_str());
   {
-    SettingOverride<int> seconds(is.fShowSeconds, 1);
     SettingOverride<int> form(us.nCharMode, cmodeSettingsFile);
     std::fprintf(file, "-zl %s  ; Default location      [longitude and latitude]\n",
-                 SzLocation(us.rDefLongitude, us.rDefLatitude).c_str());
+                 SzFileLocation(us.rDefLongitude, us.rDefLatitude, true).c_str());
   }
   const std::string szElevation = SzTyped(SzElevation(us.rDefElevation), kindElevation, us.rDefElevation, "m");
   std::fprintf(file, "-zv %s               ; Default elevation     [in feet or meters     ]\n", szElevation.c_str());

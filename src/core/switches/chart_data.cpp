@@ -179,16 +179,16 @@ int NSwitchAtlasPlace(const SwitchWord& sw, bool fZone) {
     PrintError("City doesn't match anything in atlas.");
     return nSwitchFailed;
   }
-  if (fZone) {
-    if (!DisplayTimezoneChanges(rgAtlas[static_cast<size_t>(iRow)].iZone, 0, &ciCore)) {
-      PrintWarning("Couldn't get time zone data!");
-      return 1;
-    }
-    us.rDefDaylight = ciCore.rDaylight;
-    us.rDefZone = ciCore.rZone;
-  }
+  // The place is the city's whether or not its zone is found: only the zone stays as it was.
   us.rDefLongitude = ciCore.rLongitude;
   us.rDefLatitude = ciCore.rLatitude;
+  if (!fZone) return 1;
+  if (!DisplayTimezoneChanges(rgAtlas[static_cast<size_t>(iRow)].iZone, 0, &ciCore)) {
+    PrintWarning("Couldn't get time zone data!");
+    return 1;
+  }
+  us.rDefDaylight = ciCore.rDaylight;
+  us.rDefZone = ciCore.rZone;
   return 1;
 }
 
@@ -276,8 +276,7 @@ int NSwitchInput(const SwitchWord& sw) {
   *pciSlot = ciCore;
   ciCore = ciSaved;
   if (sw.Sub1() == 't')
-    is.rProgressTargetJD =
-        MdytszToJulian(ciTran.nMonth, ciTran.nDay, ciTran.nYear, ciTran.rTime, us.rDefDaylight, us.rDefZone);
+    is.rProgressTargetJD = RProgressTargetJD(ciTran.nMonth, ciTran.nDay, ciTran.nYear, ciTran.rTime);
   return 1;
 }
 

@@ -197,12 +197,6 @@ int NSwitchHarmonic(const SwitchWord& sw) {
   return 1;
 }
 
-// The moment to which the chart is progressed, from a date and time of the default zone.
-double RProgressTarget(const ChartInfo& ci) {
-  const double rZone = us.rDefZone == rZoneLMT ? us.rDefLongitude / 15.0 : us.rDefZone;
-  return MdytszToJulian(ci.nMonth, ci.nDay, ci.nYear, ci.rTime, us.rDefDaylight, rZone);
-}
-
 // -pC and -pd: one nonzero factor.
 int NSwitchProgressFactor(const SwitchWord& sw, const char* szName, double& rField) {
   if (FErrorArgc(szName, sw.argc, 1)) return nSwitchFailed;
@@ -227,7 +221,7 @@ int NSwitchProgressDate(const SwitchWord& sw, bool fTime) {
   ciTran.nDay = nDay;
   ciTran.nYear = nYear;
   ciTran.rTime = rTime;
-  is.rProgressTargetJD = RProgressTarget(ciTran);
+  is.rProgressTargetJD = RProgressTargetJD(ciTran.nMonth, ciTran.nDay, ciTran.nYear, ciTran.rTime);
   return cArg;
 }
 
@@ -254,7 +248,7 @@ int NSwitchProgress(const SwitchWord& sw) {
       GetTimeNow(&ciTran.nMonth, &ciTran.nDay, &ciTran.nYear, &ciTran.rTime, us.rDefDaylight, us.rDefZone);
       ciTran.rDaylight = us.rDefDaylight;
       ciTran.rZone = us.rDefZone;
-      is.rProgressTargetJD = RProgressTarget(ciTran);
+      is.rProgressTargetJD = RProgressTargetJD(ciTran.nMonth, ciTran.nDay, ciTran.nYear, ciTran.rTime);
       return 0;
     default: return NSwitchProgressDate(sw, ch == 't');
   }

@@ -86,9 +86,8 @@ void CastSample(int month, int day, int year, double hours, const ChartInfo& pla
   ciCore.rLatitude = placeOf.rLatitude;
   us.fProgressed = fProgressed;
   if (fProgressed) {
-    // Local mean time is the zone of the place's own longitude.
-    double zone = placeOf.rZone == rZoneLMT ? placeOf.rLongitude / 15.0 : placeOf.rZone;
-    is.rProgressTargetJD = MdytszToJulian(month, day, year, hours, placeOf.rDaylight, zone);
+    is.rProgressTargetJD =
+        MdytszlToJulian(month, day, year, hours, placeOf.rDaylight, placeOf.rZone, placeOf.rLongitude);
     ciCore = ciMain;
   }
   CastChart(-1);

@@ -156,9 +156,8 @@ void ChartTransitInfluence(int fProgressed) {
   }
   us.fProgressed = fProgressed;
   if (fProgressed) {
-    double zone = ciCore.rZone == rZoneLMT ? ciCore.rLongitude / 15.0 : ciCore.rZone;
-    is.rProgressTargetJD =
-        MdytszToJulian(ciCore.nMonth, ciCore.nDay, ciCore.nYear, ciCore.rTime, ciCore.rDaylight, zone);
+    is.rProgressTargetJD = MdytszlToJulian(ciCore.nMonth, ciCore.nDay, ciCore.nYear, ciCore.rTime, ciCore.rDaylight,
+                                           ciCore.rZone, ciCore.rLongitude);
     ciCore = ciMain;
   }
   CastChart(0);
