@@ -267,6 +267,24 @@ TEST_F(HorizonChartTest, DrawnSphereShowsTheNearBodiesInTheirColoursAndTheFarOne
   }
 }
 
+// The corner decorations are drawn whether or not the sidebar is, as on the wheels.
+TEST_F(HorizonChartTest, SphereDrawsItsCornersWithAndWithoutTheSidebar) {
+  Cast();
+  for (const int fNoSidebar : {0, 1}) {
+    const int W = fNoSidebar ? 600 : 760;
+    OpenCanvas(gmodeSphere, W, 600);
+    us.fRelativeSpeed = fNoSidebar;
+    gs.nDecorStyle = 1;
+    XChartSphere();
+    EXPECT_EQ(gs.nPixelsX, W) << fNoSidebar;
+    int cLit = 0;  // The top left corner, outside the sphere's circle.
+    for (int y = 0; y < 40; y++)
+      for (int x = 0; x < 40; x++) cLit += GetXY(x, y) != rgbbmp[gi.kPaper];
+    EXPECT_GT(cLit, 100) << (fNoSidebar ? "without" : "with") << " the sidebar";
+  }
+  us.fRelativeSpeed = 0;
+}
+
 TEST(SkyPixels, SaturateAndKeepNaNOffTheCanvas) {
   EXPECT_EQ(NPixel(12.9), 12);
   EXPECT_EQ(NPixel(-12.9), -12);
