@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/base/angles.h"
 #include "graphcharts/sky/dome.h"
@@ -265,6 +267,31 @@ TEST_F(HorizonChartTest, DrawnSphereShowsTheNearBodiesInTheirColoursAndTheFarOne
     const bool fFar = FSphereZodiac(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &c, &x, &y);
     EXPECT_TRUE(FColourNear(x, y, fFar ? gi.kDim : kObjB[obj])) << obj << " not at " << x << "," << y;
   }
+}
+
+// A star line on the dome joins its stars however far apart they are: Vega and Altair, high in the south on a
+// September night, are further apart than the jump that drops a constellation segment.
+TEST_F(HorizonChartTest, DomeJoinsStarsThatLieFarApart) {
+  SetChart(9, 1, 2000, 22.0, 0.0, 51.5);
+  Cast();
+  const int W = 600, H = 600;
+  const auto draw = [&](const char* szLinks) {
+    OpenCanvas(gmodeHorizon, W, H);
+    us.fHorizonPolar = 1;
+    gs.fDrawAllStars = 1;
+    EXPECT_NE(FProcessCommandLine(std::string("-YXU Vega,Altair ") + szLinks), 0);
+    XChartHorizonSky();
+    std::vector<int> px;
+    for (int y = 0; y < H; y++)
+      for (int x = 0; x < W; x++) px.push_back(GetXY(x, y));
+    return px;
+  };
+  const std::vector<int> bare = draw("9_9"), joined = draw("0-1");
+  us.fHorizonPolar = 0;
+  int cLine = 0;
+  for (size_t i = 0; i < bare.size(); i++) cLine += bare[i] != joined[i];
+  const int nJump = (W + H) / 16;  // A line this long (in x plus y) has at least half as many pixels.
+  EXPECT_GE(cLine, nJump / 2);
 }
 
 // The corner decorations are drawn whether or not the sidebar is, as on the wheels.
