@@ -186,6 +186,36 @@ TEST_F(HorizonChartTest, TelescopeCentresTheMoonAndShowsItsPhase) {
   EXPECT_TRUE(FColourNear(299 - 25, 299, kObjB[objMoon]) || FColourNear(299 + 25, 299, kObjB[objMoon]));
 }
 
+// The lit side of the Moon faces the Sun as the screen shows the way to it: the bearing of the Sun from the
+// Moon in the horizon frame, drawn with the azimuth to the right and the altitude up.
+TEST_F(HorizonChartTest, TelescopeCrescentFacesTheSunOnTheScreen) {
+  SetChart(3, 13, 2000, 17.5, 0.0, 51.5);
+  Cast();
+  gs.nTelescopeObject = objMoon;
+  gs.rOrbitRadius = 1.0;
+  OpenCanvas(gmodeTelescope);
+  XChartTelescope();
+  const AltAz m = AltAzOf(cp0.rgObjLon[objMoon], cp0.rgObjLat[objMoon]);
+  const AltAz s = AltAzOf(cp0.rgObjLon[objSun], cp0.rgObjLat[objSun]);
+  const double dAz = (s.azNorth - m.azNorth) * rD, a1 = m.alt * rD, a2 = s.alt * rD;
+  const double rBearing = std::atan2(std::sin(dAz) * std::cos(a2),
+                                     std::cos(a1) * std::sin(a2) - std::sin(a1) * std::cos(a2) * std::cos(dAz));
+  const double rExpected = 90.0 - rBearing / rD;  // From the right, counter-clockwise.
+  // The centroid of the lit part of the disc (radius about 140 pixels about the centre).
+  double sx = 0.0, sy = 0.0;
+  int n = 0;
+  for (int y = 299 - 160; y <= 299 + 160; y++)
+    for (int x = 299 - 160; x <= 299 + 160; x++)
+      if ((x - 299) * (x - 299) + (y - 299) * (y - 299) <= 160 * 160 && GetXY(x, y) == rgbbmp[kObjB[objMoon]]) {
+        sx += x - 299;
+        sy += 299 - y;
+        n++;
+      }
+  ASSERT_GT(n, 1000);
+  EXPECT_NEAR(MinDistance(std::atan2(sy, sx) / rD, rExpected), 0.0, 2.0)
+      << "expected " << rExpected << " got " << std::atan2(sy, sx) / rD;
+}
+
 // In monochrome the lit and the dark part would both be ink: the dark part is paper inside an ink outline, so
 // the crescent (lit on the left, radius 34 about the centre) still shows.
 TEST_F(HorizonChartTest, MonochromeTelescopeKeepsThePhase) {

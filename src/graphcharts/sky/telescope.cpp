@@ -440,7 +440,8 @@ void DrawRingHalves(const Body& b, const RingView& rv, double a1, double a2) {
 void DrawPhase(TeleView& v, const Body& b, Notes& notes) {
   double lon, lat;
   SphRatio(b.lon, b.lat, v.rLonSun, v.rLatSun, 0.01, &lon, &lat);
-  const double d = RAngle(MinDifference(b.lon, lon), lat - b.lat) * rRadDeg;
+  // The direction on the screen, where a degree of view longitude is narrower than one of latitude.
+  const double d = RAngle(MinDifference(b.lon, lon) * v.t.rScaleX / v.t.rScaleY, lat - b.lat) * rRadDeg;
   const PT3R &s = space[objSun], &o = space[b.o];
   double alpha;
   if (us.fAspects3D) {
