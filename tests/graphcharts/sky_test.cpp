@@ -216,6 +216,43 @@ TEST_F(HorizonChartTest, TelescopeCrescentFacesTheSunOnTheScreen) {
       << "expected " << rExpected << " got " << std::atan2(sy, sx) / rD;
 }
 
+// In the lunar eclipse of 21 January 2019 the Moon stands in the Earth's umbra, inside its penumbra: from the
+// Moon rightwards the row through it crosses the umbra, the penumbra and the empty sky, three colours in colour
+// and in monochrome (a hollow umbra there). The text lines below lie on the penumbra and stay readable.
+TEST_F(HorizonChartTest, TelescopeShowsUmbraAndPenumbraApartAndTheNotesClear) {
+  SetChart(1, 21, 2019, 5.0 + 12.0 / 60.0, 0.0, 51.5);
+  ignore[objEarth] = 0;
+  Cast();
+  for (const int fColor : {1, 0}) {
+    gs.nTelescopeObject = objMoon;
+    gs.rOrbitRadius = 3.0;
+    OpenCanvas(gmodeTelescope);
+    gs.fColorGraphics = fColor;
+    gs.fShowChartInfo = 1;
+    us.fEclipseInfo = 1;
+    InitColorsX();
+    DrawColor(gi.kPaper);
+    DrawBlock(0, 0, gs.nPixelsX - 1, gs.nPixelsY - 1);
+    XChartTelescope();
+    std::vector<int> rgRun;  // The colours of the runs of ten pixels or more along the row of the Moon.
+    int xStart = 299;
+    for (int x = 300; x <= 575; x++)
+      if (x == 575 || GetXY(x, 299) != GetXY(xStart, 299)) {
+        if (x - xStart >= 10 && (rgRun.empty() || rgRun.back() != GetXY(xStart, 299)))
+          rgRun.push_back(GetXY(xStart, 299));
+        xStart = x;
+      }
+    ASSERT_EQ(rgRun.size(), 3u) << (fColor ? "colour" : "monochrome");
+    EXPECT_NE(rgRun[0], rgRun[1]);
+    EXPECT_EQ(rgRun[2], rgbbmp[gi.kPaper]);
+    EXPECT_EQ(GetXY(299, 556), rgRun[1]);  // The penumbra just above the notes.
+    int cLit = 0, cAll = 0;                // The two note lines: text on paper, not on the penumbra.
+    for (int y = 560; y <= 578; y++)
+      for (int x = 200; x <= 398; x++, cAll++) cLit += GetXY(x, y) != rgbbmp[gi.kPaper];
+    EXPECT_LT(cLit, cAll / 2) << (fColor ? "colour" : "monochrome");
+  }
+}
+
 // In monochrome the lit and the dark part would both be ink: the dark part is paper inside an ink outline, so
 // the crescent (lit on the left, radius 34 about the centre) still shows.
 TEST_F(HorizonChartTest, MonochromeTelescopeKeepsThePhase) {
