@@ -64,12 +64,16 @@ int FProper(int obj) {
       return us.fUseEphemFiles || !(obj == objMoon || (obj >= objNorthNode && obj <= objLilith));
     case gmodeEphemeris: return !(gs.fModifiedForm && (obj == objMoon || obj == objFortune));
     case gmodeAspectGraph:
-    case gmodeTransitGraph:
-      if (!us.fGraphAllObjects && FCusp(obj)) return 0;
-      if (us.fSpanMonth && obj == objMoon) return 0;
-      return !(us.fSpanMonth && us.fSpanYear && obj <= objMars);
+    case gmodeTransitGraph: return !FGraphTooFast(obj);
     default: return 1;
   }
+}
+
+bool FGraphTooFast(int obj) {
+  if (us.fGraphAllObjects) return false;
+  if (FCusp(obj)) return true;
+  if (obj == objMoon && us.fSpanMonth) return true;
+  return obj <= objMars && us.fSpanMonth && us.fSpanYear;
 }
 
 void FillSymbolRing(double* rgAngle, double rScale) {

@@ -9,6 +9,10 @@
 // 1 when the object is drawn in the current chart mode and restrictions, else 0.
 int FProper(int obj);
 
+// Whether a graph over time leaves the object out as too fast for its span: the house cusps always, the Moon over
+// a month or longer, the Earth to Mars over a year; nothing when the graph keeps every object (-B0, -V..0).
+bool FGraphTooFast(int obj);
+
 // Moves the screen angles (indexed by object 0..is.nObjectMax) of crowded objects apart around a ring, in place.
 // The scale widens or narrows the minimum gap (1.0 for the single wheel).
 void FillSymbolRing(double* rgAngle, double rScale);

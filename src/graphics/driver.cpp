@@ -93,8 +93,14 @@ void SizeCanvas() {
     gs.nPixelsX = gs.nPixelsY = side;
     return;
   }
-  if (gs.fSquareCharts && FSquareMode(gi.nGraphMode, !gi.fToFile) && gs.nPixelsX && gs.nPixelsY)
+  // A side left at 0 takes the default and a square mode then the smaller side, on a file as in the window.
+  if (gs.nPixelsX == 0 || gs.nPixelsY == 0) {
+    if (gs.nPixelsX == 0) gs.nPixelsX = nSideDefault;
+    if (gs.nPixelsY == 0) gs.nPixelsY = nSideDefault;
+    if (FSquareMode(gi.nGraphMode, !gi.fToFile)) gs.nPixelsX = gs.nPixelsY = std::min(gs.nPixelsX, gs.nPixelsY);
+  } else if (gs.fSquareCharts && FSquareMode(gi.nGraphMode, !gi.fToFile)) {
     gs.nPixelsX = gs.nPixelsY = std::min(gs.nPixelsX, gs.nPixelsY);
+  }
   if (gi.nGraphMode == gmodeAstroGraph || gi.nGraphMode == gmodeWorldMap) {
     gs.nPixelsX = nMapWidth * gi.nGlyphUnit;
     gs.nPixelsY = nMapHeight * gi.nGlyphUnit;
@@ -121,8 +127,6 @@ bool FBeginFileDevice() {
     gi.fToFile = 0;
     return false;
   }
-  if (gs.nPixelsX == 0) gs.nPixelsX = nSideDefault;
-  if (gs.nPixelsY == 0) gs.nPixelsY = nSideDefault;
   gs.nPixelsX += SidebarWidth();
   int cap = dev == gdevMetafile ? nSideMaxMeta : dev == gdevWireframe ? nSideMaxWire : nSideMax;
   gs.nPixelsX = std::min(gs.nPixelsX, cap);
@@ -207,11 +211,6 @@ int FActionFile() {
 
 int FActionWindow() {
   SizeCanvas();
-  if (gs.nPixelsX == 0 || gs.nPixelsY == 0) {
-    if (gs.nPixelsX == 0) gs.nPixelsX = nSideDefault;
-    if (gs.nPixelsY == 0) gs.nPixelsY = nSideDefault;
-    if (FSquareMode(gi.nGraphMode, true)) gs.nPixelsX = gs.nPixelsY = std::min(gs.nPixelsX, gs.nPixelsY);
-  }
   gs.nPixelsX += SidebarWidth();
   // The settings keep the canvas without the sidebar, as given or as the window was left.
   auto dropSidebar = []() {

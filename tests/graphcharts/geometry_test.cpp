@@ -172,6 +172,17 @@ TEST_F(WheelGeometryTest, ProperDropsTheClassesEachModeLeavesOut) {
     us.fSpanYear = c.fYear;
     EXPECT_EQ(FProper(c.obj), c.expect) << "mode " << c.mode << " object " << c.obj;
   }
+  // The graph forms that keep the fast objects (-Bm0, -By0) show every one of them.
+  us.fGraphAllObjects = 1;
+  for (const Case& c : rgCase) {
+    if (c.mode != gmodeAspectGraph && c.mode != gmodeTransitGraph) continue;
+    gi.nGraphMode = c.mode;
+    us.fSpanMonth = c.fMonth;
+    us.fSpanYear = c.fYear;
+    EXPECT_EQ(FProper(c.obj), 1) << "mode " << c.mode << " object " << c.obj << " with every object kept";
+  }
+  us.fGraphAllObjects = 0;
+  us.fSpanMonth = us.fSpanYear = 0;
   gi.nGraphMode = gmodeWheel;
   ignore[objSun] = 1;
   EXPECT_EQ(FProper(objSun), 0);

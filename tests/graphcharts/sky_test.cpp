@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/base/angles.h"
 #include "graphcharts/sky/dome.h"
@@ -184,6 +186,73 @@ TEST_F(HorizonChartTest, TelescopeCentresTheMoonAndShowsItsPhase) {
   EXPECT_TRUE(FColourNear(299 - 25, 299, kObjB[objMoon]) || FColourNear(299 + 25, 299, kObjB[objMoon]));
 }
 
+// The lit side of the Moon faces the Sun as the screen shows the way to it: the bearing of the Sun from the
+// Moon in the horizon frame, drawn with the azimuth to the right and the altitude up.
+TEST_F(HorizonChartTest, TelescopeCrescentFacesTheSunOnTheScreen) {
+  SetChart(3, 13, 2000, 17.5, 0.0, 51.5);
+  Cast();
+  gs.nTelescopeObject = objMoon;
+  gs.rOrbitRadius = 1.0;
+  OpenCanvas(gmodeTelescope);
+  XChartTelescope();
+  const AltAz m = AltAzOf(cp0.rgObjLon[objMoon], cp0.rgObjLat[objMoon]);
+  const AltAz s = AltAzOf(cp0.rgObjLon[objSun], cp0.rgObjLat[objSun]);
+  const double dAz = (s.azNorth - m.azNorth) * rD, a1 = m.alt * rD, a2 = s.alt * rD;
+  const double rBearing = std::atan2(std::sin(dAz) * std::cos(a2),
+                                     std::cos(a1) * std::sin(a2) - std::sin(a1) * std::cos(a2) * std::cos(dAz));
+  const double rExpected = 90.0 - rBearing / rD;  // From the right, counter-clockwise.
+  // The centroid of the lit part of the disc (radius about 140 pixels about the centre).
+  double sx = 0.0, sy = 0.0;
+  int n = 0;
+  for (int y = 299 - 160; y <= 299 + 160; y++)
+    for (int x = 299 - 160; x <= 299 + 160; x++)
+      if ((x - 299) * (x - 299) + (y - 299) * (y - 299) <= 160 * 160 && GetXY(x, y) == rgbbmp[kObjB[objMoon]]) {
+        sx += x - 299;
+        sy += 299 - y;
+        n++;
+      }
+  ASSERT_GT(n, 1000);
+  EXPECT_NEAR(MinDistance(std::atan2(sy, sx) / rD, rExpected), 0.0, 2.0)
+      << "expected " << rExpected << " got " << std::atan2(sy, sx) / rD;
+}
+
+// In the lunar eclipse of 21 January 2019 the Moon stands in the Earth's umbra, inside its penumbra: from the
+// Moon rightwards the row through it crosses the umbra, the penumbra and the empty sky, three colours in colour
+// and in monochrome (a hollow umbra there). The text lines below lie on the penumbra and stay readable.
+TEST_F(HorizonChartTest, TelescopeShowsUmbraAndPenumbraApartAndTheNotesClear) {
+  SetChart(1, 21, 2019, 5.0 + 12.0 / 60.0, 0.0, 51.5);
+  ignore[objEarth] = 0;
+  Cast();
+  for (const int fColor : {1, 0}) {
+    gs.nTelescopeObject = objMoon;
+    gs.rOrbitRadius = 3.0;
+    OpenCanvas(gmodeTelescope);
+    gs.fColorGraphics = fColor;
+    gs.fShowChartInfo = 1;
+    us.fEclipseInfo = 1;
+    InitColorsX();
+    DrawColor(gi.kPaper);
+    DrawBlock(0, 0, gs.nPixelsX - 1, gs.nPixelsY - 1);
+    XChartTelescope();
+    std::vector<int> rgRun;  // The colours of the runs of ten pixels or more along the row of the Moon.
+    int xStart = 299;
+    for (int x = 300; x <= 575; x++)
+      if (x == 575 || GetXY(x, 299) != GetXY(xStart, 299)) {
+        if (x - xStart >= 10 && (rgRun.empty() || rgRun.back() != GetXY(xStart, 299)))
+          rgRun.push_back(GetXY(xStart, 299));
+        xStart = x;
+      }
+    ASSERT_EQ(rgRun.size(), 3u) << (fColor ? "colour" : "monochrome");
+    EXPECT_NE(rgRun[0], rgRun[1]);
+    EXPECT_EQ(rgRun[2], rgbbmp[gi.kPaper]);
+    EXPECT_EQ(GetXY(299, 556), rgRun[1]);  // The penumbra just above the notes.
+    int cLit = 0, cAll = 0;                // The two note lines: text on paper, not on the penumbra.
+    for (int y = 560; y <= 578; y++)
+      for (int x = 200; x <= 398; x++, cAll++) cLit += GetXY(x, y) != rgbbmp[gi.kPaper];
+    EXPECT_LT(cLit, cAll / 2) << (fColor ? "colour" : "monochrome");
+  }
+}
+
 // In monochrome the lit and the dark part would both be ink: the dark part is paper inside an ink outline, so
 // the crescent (lit on the left, radius 34 about the centre) still shows.
 TEST_F(HorizonChartTest, MonochromeTelescopeKeepsThePhase) {
@@ -265,6 +334,49 @@ TEST_F(HorizonChartTest, DrawnSphereShowsTheNearBodiesInTheirColoursAndTheFarOne
     const bool fFar = FSphereZodiac(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &c, &x, &y);
     EXPECT_TRUE(FColourNear(x, y, fFar ? gi.kDim : kObjB[obj])) << obj << " not at " << x << "," << y;
   }
+}
+
+// A star line on the dome joins its stars however far apart they are: Vega and Altair, high in the south on a
+// September night, are further apart than the jump that drops a constellation segment.
+TEST_F(HorizonChartTest, DomeJoinsStarsThatLieFarApart) {
+  SetChart(9, 1, 2000, 22.0, 0.0, 51.5);
+  Cast();
+  const int W = 600, H = 600;
+  const auto draw = [&](const char* szLinks) {
+    OpenCanvas(gmodeHorizon, W, H);
+    us.fHorizonPolar = 1;
+    gs.fDrawAllStars = 1;
+    EXPECT_NE(FProcessCommandLine(std::string("-YXU Vega,Altair ") + szLinks), 0);
+    XChartHorizonSky();
+    std::vector<int> px;
+    for (int y = 0; y < H; y++)
+      for (int x = 0; x < W; x++) px.push_back(GetXY(x, y));
+    return px;
+  };
+  const std::vector<int> bare = draw("9_9"), joined = draw("0-1");
+  us.fHorizonPolar = 0;
+  int cLine = 0;
+  for (size_t i = 0; i < bare.size(); i++) cLine += bare[i] != joined[i];
+  const int nJump = (W + H) / 16;  // A line this long (in x plus y) has at least half as many pixels.
+  EXPECT_GE(cLine, nJump / 2);
+}
+
+// The corner decorations are drawn whether or not the sidebar is, as on the wheels.
+TEST_F(HorizonChartTest, SphereDrawsItsCornersWithAndWithoutTheSidebar) {
+  Cast();
+  for (const int fNoSidebar : {0, 1}) {
+    const int W = fNoSidebar ? 600 : 760;
+    OpenCanvas(gmodeSphere, W, 600);
+    us.fRelativeSpeed = fNoSidebar;
+    gs.nDecorStyle = 1;
+    XChartSphere();
+    EXPECT_EQ(gs.nPixelsX, W) << fNoSidebar;
+    int cLit = 0;  // The top left corner, outside the sphere's circle.
+    for (int y = 0; y < 40; y++)
+      for (int x = 0; x < 40; x++) cLit += GetXY(x, y) != rgbbmp[gi.kPaper];
+    EXPECT_GT(cLit, 100) << (fNoSidebar ? "without" : "with") << " the sidebar";
+  }
+  us.fRelativeSpeed = 0;
 }
 
 TEST(SkyPixels, SaturateAndKeepNaNOffTheCanvas) {

@@ -132,6 +132,10 @@ TEST(FileRuns, HazardousCommandsEndWithReadableFiles) {
       {{"-Zd", "-Xw", "600", "300", "-Xbw", "-Xo", "o.bmp"}, "o.bmp", "600 by 300"},
       {{"-YkO", "1", "1", "18", "-Xbw", "-Xo", "o.bmp"}, "o.bmp", "760 by 600"},
       {{"-XZ", "Sun", "-Xbw", "-Xo", "o.bmp"}, "o.bmp", "600 by 600"},
+      // A side of 0 is the default one, and a square chart then takes the smaller side.
+      {{"-Xw", "800", "0", "-Xbw", "-Xo", "o.bmp"}, "o.bmp", "760 by 600"},
+      {{"-Xw", "0", "400", "-Xbw", "-Xo", "o.bmp"}, "o.bmp", "560 by 400"},
+      {{"-Xw", "800", "0", "-Z", "-Xbw", "-Xo", "o.bmp"}, "o.bmp", "800 by 600"},
       // Sides whose device units would not fit in 16 bits.
       {{"-Xw", "3000", "-XM", "-Xo", "b.wmf"}, "b.wmf", nullptr},
       {{"-Xw", "4000", "-X3", "-Xo", "b.tw"}, "b.tw", nullptr},

@@ -167,3 +167,21 @@ TEST(GlyphFonts, CodePointsBeyondOneByteAreDrawnAsTurtleGlyphsInPostScript) {
 }
 
 }  // namespace
+
+TEST(GlyphTables, TheMidheavenReadsMcAndTheImumCoeliIcInBothSizes) {
+  // The first letter stands left of the pen start. The top row of an "I" is its bar; that of an "M" holds only
+  // the tops of its two legs.
+  constexpr int kIc = 25, kMc = 31;
+  for (const auto* table : {&szDrawObjectDef, &szDrawObjectDef2}) {
+    for (int obj : {kIc, kMc}) {
+      Canvas canvas(40, 40);
+      DrawTurtle((*table)[obj], 20, 20);
+      int yTop = -1, nTop = 0;
+      for (int y = 0; y < 40 && yTop < 0; y++)
+        if (canvas.Lit(0, y, 19, y) > 0) yTop = y;
+      ASSERT_GE(yTop, 0);
+      for (int x = 0; x < 20; x++) nTop += GetXY(x, yTop) != 0 && (x == 0 || GetXY(x - 1, yTop) == 0);
+      EXPECT_EQ(nTop, obj == kMc ? 2 : 1) << "object " << obj << (table == &szDrawObjectDef ? " half" : " full");
+    }
+  }
+}

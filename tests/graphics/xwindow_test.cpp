@@ -14,9 +14,12 @@
 #include <string>
 
 #include "calc/cast.h"
+#include "cli/run_program.h"
 #include "core/model/consts.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/settings.h"
+#include "core/model/tables.h"
 #include "graphics/records.h"
 
 namespace {
@@ -107,7 +110,7 @@ TEST(Window, OpensDrawsTheChartAndAnswersKeys) {
   // Once the window shows: the pointer into it, one day on, a larger glyph scale, a screenshot, then Escape.
   std::string script =
       "W=$(xdotool search --sync --onlyvisible --name '^Kelvoran$' | head -1); "
-      "xdotool mousemove --window $W 99 99; sleep 0.5; xdotool key plus greater; sleep 0.5; "
+      "xdotool mousemove --window $W 99 99; sleep 0.5; xdotool key plus greater braceleft; sleep 0.5; "
       "xwd -id $W -silent | xwdtopnm >" +
       shot + " 2>/dev/null; xdotool key Escape";
   std::string cmd = "(" + script + ") >/dev/null 2>&1 &";
@@ -119,6 +122,11 @@ TEST(Window, OpensDrawsTheChartAndAnswersKeys) {
 
   EXPECT_EQ(ciMain.nDay, 5);  // '+' moved the chart one day on.
   EXPECT_EQ(gs.nGlyphScalePct, 300);
+  EXPECT_EQ(gs.rViewRotation, 1.0);  // '{' turned the view on by the step.
+  // The key help says so, and that 'Y' opens the biorhythm chart.
+  ProgramRun help = RunProgram({"-YQ", "0", "-HX"});
+  EXPECT_NE(help.out.find("Press '{' and '}' to increase/decrease the rotation"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("Press 'Y' to switch to the biorhythm chart"), std::string::npos);
   std::string ppm = SzReadFile(shot);
   std::remove(shot.c_str());
   int w = 0, h = 0, cWhite = 0;
@@ -152,8 +160,8 @@ int CountWhite(const std::string& path) {
   return c;
 }
 
-// Month steps from the last day of March, both delete keys clearing the window, the latitude and tilt held at
-// the poles, and the aspect grid sized by its own cell count.
+// Month steps from the last day of March, both delete keys clearing the window, the clicked place and the tilt
+// held at their limits, the heliocentric key, and the aspect grid sized by its own cell count.
 TEST(Window, MonthStepsDeleteKeysPolesAndGridSize) {
   if (!FHaveCommand("Xvfb") || !FHaveCommand("xdotool") || !FHaveCommand("xwd") || !FHaveCommand("xwdtopnm"))
     GTEST_SKIP() << "Xvfb, xdotool, xwd or xwdtopnm is not installed";
@@ -177,7 +185,7 @@ TEST(Window, MonthStepsDeleteKeysPolesAndGridSize) {
       "xdotool mousemove --window $W 99 99; sleep 0.5; xdotool key p percent minus; sleep 0.3; xdotool key minus; "
       "sleep 0.3; xdotool key Delete; " +
       shot(shotDel) + "xdotool key space; " + shot(shotShown) + "xdotool key BackSpace; " + shot(shotBack) +
-      "xdotool key W; sleep 0.5; xdotool mousemove --window $W 100 0 click 2; sleep 0.3; "
+      "xdotool key W; sleep 0.5; xdotool mousemove --window $W 0 0 click 2; sleep 0.3; xdotool key h; sleep 0.3; "
       "xdotool key G 7" +
       szTiltDown + "; sleep 0.3; xdotool key A; sleep 0.5; xdotool key Escape";
   std::string cmd = "(" + script + ") >/dev/null 2>&1 &";
@@ -198,8 +206,15 @@ TEST(Window, MonthStepsDeleteKeysPolesAndGridSize) {
   EXPECT_EQ(cDel, cBorderPixels) << "Delete should leave the window empty";
   EXPECT_GT(cShown, cBorderPixels + 1000);
   EXPECT_EQ(cBack, cBorderPixels) << "BackSpace should leave the window empty";
+  // The click at the map's top left corner is held at the pole and at 180 degrees.
   EXPECT_EQ(ciMain.rLatitude, 90.0);
+  EXPECT_EQ(ciMain.rLongitude, 180.0);
   EXPECT_EQ(gs.rViewTilt, -90.0);
+  // 'h' is the -h switch: the Sun at the centre and the Earth shown in its place.
+  EXPECT_EQ(us.objCentral, objSun);
+  EXPECT_EQ(ignore[objSun], 1);
+  EXPECT_EQ(ignore[objEarth], 0);
+  SetCentric(objEarth);
   // The grid of ten cells at glyph scale 200: 14 x 2 x 10 + 1 pixels a side.
   EXPECT_EQ(gs.nPixelsX, 281);
   EXPECT_EQ(gs.nPixelsY, 281);

@@ -227,26 +227,72 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
   return 1;
 }
 
-void SwissHouse(double T, double longitude, double latitude, int hsys, double* asc, double* mc, double* ramc,
-                double* vertex, double* eastPoint, double* obliquity, double* siderealDiff, double* nutation) {
+HouseFrame SwissHouseFrame(double T) {
   SwissEnsurePath();
-  const char chLetter = (hsys >= 0 && hsys < cHouseLetter) ? rgchHouseLetter[hsys] : 'A';
-  const double jd = T * rDaysCentury + rJD1900;
-  const double moment = jd + SwissDeltaT(jd);
-
+  HouseFrame f;
+  f.jd = T * rDaysCentury + rJD1900;
+  const double moment = f.jd + SwissDeltaT(f.jd);
   // Mean obliquity and nutation in longitude and obliquity, degrees.
   std::array<double, 6> xxNut{};
   char serr[cchLibraryText] = "";
   swe_calc(moment, SE_ECL_NUT, 0, xxNut.data(), serr);
-  const double eps0 = xxNut[1], nutLon = xxNut[2], nutObl = xxNut[3];
-
-  double armc = 0.0;
+  f.eps0 = xxNut[1];
+  f.nutLon = xxNut[2];
+  f.obliquity = xxNut[1] + xxNut[3];
   if (!us.fGeographicHouses) {
     // A fixed Delta T also moves the sidereal time.
     const double g = us.rDeltaTSec != rUnset ? us.rDeltaTSec / 86400.0 - is.rDeltaT : 0.0;
-    armc = swe_degnorm(swe_sidtime0(jd + g, eps0 + nutObl, nutLon) * 15.0);
+    f.armcGreenwich = swe_degnorm(swe_sidtime0(f.jd + g, f.obliquity, f.nutLon) * 15.0);
   }
-  armc = swe_degnorm(armc - longitude);
+  SwissSetSiderealMode(SwissSiderealModeWanted());
+  f.ayanamsa = swe_get_ayanamsa(moment);
+  f.shift = (us.fSiderealZodiac ? -f.ayanamsa : 0.0) + us.rZodiacShift;
+  return f;
+}
+
+void SwissCuspsAt(const HouseFrame& f, double longitude, double latitude, int hsys, double* rgCusp) {
+  const char chLetter = (hsys >= 0 && hsys < cHouseLetter) ? rgchHouseLetter[hsys] : 'A';
+  std::array<double, 13> cusps{};
+  std::array<double, 10> ascmc{};
+  char serr[cchLibraryText] = "";
+  if (chLetter == 'I') {
+    std::array<double, 6> xxSun{};
+    swe_calc_ut(f.jd, SE_SUN, SEFLG_EQUATORIAL, xxSun.data(), serr);
+    ascmc[9] = xxSun[1];
+  }
+  const double armc = swe_degnorm(f.armcGreenwich - longitude);
+  const int ret = swe_houses_armc(armc, latitude, f.obliquity, chLetter, cusps.data(), ascmc.data());
+  if (chLetter != 'A' || ret < 0) {
+    for (int i = 1; i <= cSign; i++) rgCusp[i] = swe_degnorm(cusps[i] + f.shift);
+    return;
+  }
+  // A system of the program's own, cast from the library's angles of the place; the chart is left as it was.
+  const RunState isSaved = is;
+  const std::array<double, cSign + 1> rgSaved = cp0.rgCusp;
+  const double latSaved = ciCore.rLatitude;
+  ciCore.rLatitude = latitude;
+  is.rAscendant = swe_degnorm(ascmc[SE_ASC] + f.shift);
+  is.rMidheaven = swe_degnorm(ascmc[SE_MC] + f.shift);
+  is.rVertex = swe_degnorm(ascmc[SE_VERTEX] + f.shift);
+  is.rEastPoint = swe_degnorm(ascmc[SE_EQUASC] + f.shift);
+  is.rRAMC = ascmc[SE_ARMC];
+  is.rObliquity = f.eps0;
+  is.rZodiacShiftUsed = f.shift;
+  ComputeHouses(hsys);
+  for (int i = 1; i <= cSign; i++) rgCusp[i] = cp0.rgCusp[i];
+  cp0.rgCusp = rgSaved;
+  ciCore.rLatitude = latSaved;
+  is = isSaved;
+}
+
+void SwissHouse(double T, double longitude, double latitude, int hsys, double* asc, double* mc, double* ramc,
+                double* vertex, double* eastPoint, double* obliquity, double* siderealDiff, double* nutation) {
+  const HouseFrame f = SwissHouseFrame(T);
+  const char chLetter = (hsys >= 0 && hsys < cHouseLetter) ? rgchHouseLetter[hsys] : 'A';
+  const double jd = f.jd;
+  const double eps0 = f.eps0, nutLon = f.nutLon;
+  char serr[cchLibraryText] = "";
+  const double armc = swe_degnorm(f.armcGreenwich - longitude);
 
   std::array<double, 13> cusps{}, cuspSpeed{};
   std::array<double, 10> ascmc{}, ascmcSpeed{};
@@ -255,13 +301,11 @@ void SwissHouse(double T, double longitude, double latitude, int hsys, double* a
     swe_calc_ut(jd, SE_SUN, SEFLG_SPEED | SEFLG_EQUATORIAL, xxSun.data(), serr);
     ascmc[9] = xxSun[1];
   }
-  const int ret = swe_houses_armc_ex2(armc, latitude, eps0 + nutObl, chLetter, cusps.data(), ascmc.data(),
+  const int ret = swe_houses_armc_ex2(armc, latitude, f.obliquity, chLetter, cusps.data(), ascmc.data(),
                                       cuspSpeed.data(), ascmcSpeed.data(), serr);
 
-  SwissSetSiderealMode(SwissSiderealModeWanted());
-  const double ayanamsa = swe_get_ayanamsa(moment);
-  *siderealDiff = -ayanamsa;
-  const double shift = (us.fSiderealZodiac ? -ayanamsa : 0.0) + us.rZodiacShift;
+  *siderealDiff = -f.ayanamsa;
+  const double shift = f.shift;
   is.rZodiacShiftUsed = shift;
   *asc = swe_degnorm(ascmc[SE_ASC] + shift);
   *mc = swe_degnorm(ascmc[SE_MC] + shift);

@@ -34,6 +34,20 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
 void SwissHouse(double T, double longitude, double latitude, int hsys, double* asc, double* mc, double* ramc,
                 double* vertex, double* eastPoint, double* obliquity, double* siderealDiff, double* nutation);
 
+// What the houses of a moment share at every place: the sidereal time at Greenwich (degrees; 0 with geographic
+// houses), the mean and the true obliquity, the nutation in longitude, the ayanamsa and the zodiac offset.
+struct HouseFrame {
+  double jd = 0.0;
+  double armcGreenwich = 0.0;
+  double eps0 = 0.0, obliquity = 0.0, nutLon = 0.0;
+  double ayanamsa = 0.0, shift = 0.0;
+};
+HouseFrame SwissHouseFrame(double T);
+
+// Cusps 1..12 (rgCusp[1..12], zodiac offset included) of the system at another place (degrees, longitude west)
+// for the moment of the frame, as SwissHouse would cast them there; the chart's records are left as they were.
+void SwissCuspsAt(const HouseFrame& f, double longitude, double latitude, int hsys, double* rgCusp);
+
 // Illuminated fraction, apparent diameter (degrees) and magnitude of an object at T; 0 for an object without.
 int FSwissPlanetData(double T, int obj, double* phase, double* diameter, double* magnitude);
 

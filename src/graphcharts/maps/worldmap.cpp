@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "calc/atlas/atlas.h"
+#include "calc/swiss/ephem_lib.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
 #include "core/model/records.h"
@@ -39,6 +41,14 @@ constexpr int kConstelLineSphere = 7, kConstelLineModified = 6, kCityDot = 2, kE
 constexpr int kGridIcosa = 5, kGridCube = 1;
 constexpr int nLabelFlags = dtScale2;
 constexpr int nHouseGlyphDrop = 7;  // cusp glyph below the middle of its house line, glyph units
+// A house line is traced through the places where the object stands on the cusp: one place a degree of
+// latitude, found between samples of the cusps every few degrees of longitude and refined from there.
+constexpr int nHouseLatMax = 89;
+constexpr int cHouseLat = 2 * nHouseLatMax + 1;
+constexpr int nHouseLonStep = 5;
+constexpr int cHouseLonSample = 360 / nHouseLonStep;
+constexpr int cHouseRefine = 6;
+constexpr double rHouseLonTolerance = 1e-7;  // degrees of the cusp
 
 struct MapView {
   int fSky = 0, fGlobe = 0;
@@ -414,21 +424,91 @@ bool FAngleHouse(int c) {
   }
 }
 
-void DrawHouseLines(const MapView& v, double ra, double dec) {
+// The map point of a place on the Earth (degrees, longitude west).
+bool FPlaceOnMap(const MapView& v, double lonWest, double lat, int* X, int* Y) {
+  double x = 180.0 - lonWest;
+  if (!v.fGlobe) x += v.rotation;
+  return FProject(v, Mod(x), 90.0 - lat, X, Y);
+}
+
+// The cusps of the chart's house system at every place of a grid, for the chart's moment: the places are held
+// to the chart's sidereal time, obliquity and zodiac offset, so that the chart place gets the chart's own cusps.
+struct HouseGrid {
+  HouseFrame frame;
+  std::vector<std::array<double, cSign + 1>> rgCusp;  // [latitude index * cHouseLonSample + longitude index]
+  static double Lat(int i) { return i - nHouseLatMax; }
+  static double Lon(int k) { return k * nHouseLonStep; }
+  const std::array<double, cSign + 1>& At(int i, int k) const { return rgCusp[i * cHouseLonSample + k]; }
+  double CuspAt(double lonWest, double lat, int c) const {
+    std::array<double, cSign + 1> rg{};
+    SwissCuspsAt(frame, lonWest, lat, us.nHouseSysIndex, rg.data());
+    return rg[c];
+  }
+};
+
+bool FAnyHouseLine() {
+  for (int c = 1; c <= cSign; c++)
+    if (!ignore[objFirstCusp + c - 1]) return true;
+  return false;
+}
+
+void FillHouseGrid(HouseGrid* g) {
+  g->frame = SwissHouseFrame(is.rCenturies);
+  g->frame.armcGreenwich = Mod(is.rRAMC + ciMain.rLongitude);
+  g->frame.shift = is.rZodiacShiftUsed;
+  g->rgCusp.resize(static_cast<size_t>(cHouseLat) * cHouseLonSample);
+  for (int i = 0; i < cHouseLat; i++)
+    for (int k = 0; k < cHouseLonSample; k++)
+      SwissCuspsAt(g->frame, HouseGrid::Lon(k), HouseGrid::Lat(i), us.nHouseSysIndex,
+                   g->rgCusp[static_cast<size_t>(i) * cHouseLonSample + k].data());
+}
+
+// The longitude (west) at latitude index i where cusp c reaches the zodiac longitude lon, nearest to lonNear
+// when there are several; false where it never does.
+bool FCuspPlace(const HouseGrid& g, int i, int c, double lon, double lonNear, double* lonWest) {
+  bool fFound = false;
+  for (int k = 0; k < cHouseLonSample; k++) {
+    const int k2 = (k + 1) % cHouseLonSample;
+    double a = HouseGrid::Lon(k), b = a + nHouseLonStep;
+    double fa = MinDifference(lon, g.At(i, k)[c]), fb = MinDifference(lon, g.At(i, k2)[c]);
+    if (std::fabs(fa - fb) >= 90.0 || (fa > 0.0) == (fb > 0.0)) continue;  // No crossing, or the wrap at 180.
+    double x = a;
+    for (int n = 0; n < cHouseRefine; n++) {
+      x = fa == fb ? a : a + (b - a) * fa / (fa - fb);
+      const double fx = MinDifference(lon, g.CuspAt(x, HouseGrid::Lat(i), c));
+      if (std::fabs(fx) < rHouseLonTolerance) break;
+      if ((fx > 0.0) == (fa > 0.0)) {
+        a = x;
+        fa = fx;
+      } else {
+        b = x;
+        fb = fx;
+      }
+    }
+    x = Mod(x);
+    if (!fFound || MinDistance(x, lonNear) < MinDistance(*lonWest, lonNear)) *lonWest = x;
+    fFound = true;
+  }
+  return fFound;
+}
+
+// Each house line of the object: through every place where its zodiac longitude is the cusp's, with the cusp's
+// glyph where the line crosses the equator.
+void DrawHouseLines(const MapView& v, const HouseGrid& g, double lon) {
   for (int c = 1; c <= cSign; c++) {
     const int obj = objFirstCusp + c - 1;
     if (ignore[obj] || FAngleHouse(c)) continue;
     DrawColor(kObjB[obj]);
     CurvePen pen;
-    for (int t = 0; t < cCurvePoints; t++) {
-      double a = 0.0, d = t;
-      CoorXform(&a, &d, 90.0 - cp0.rgCusp3D[c]);
-      a = Mod(a + 90.0);
-      CoorXform(&a, &d, dec + 90.0);
-      a = Mod(a + ra - 90.0);
-      int X, Y;
-      DrawEquCurvePoint(v, &pen, a, d, &X, &Y);
-      if (t == cCurvePoints / 2 && pen.fHave) {
+    double lonPrev = ciMain.rLongitude;
+    for (int i = cHouseLat - 1; i >= 0; i--) {
+      double lonWest = 0.0;
+      int X = 0, Y = 0;
+      const bool fPlace = FCuspPlace(g, i, c, lon, lonPrev, &lonWest);
+      const bool fVisible = fPlace && FPlaceOnMap(v, lonWest, HouseGrid::Lat(i), &X, &Y);
+      CurveTo(v, &pen, fVisible, X, Y);
+      if (fPlace) lonPrev = lonWest;
+      if (i == nHouseLatMax && fVisible) {
         DrawSpot(X, Y);
         DrawObject(obj, X, Y + nHouseGlyphDrop * v.u);
       }
@@ -439,10 +519,8 @@ void DrawHouseLines(const MapView& v, double ra, double dec) {
 void DrawChartPlace(const MapView& v) {
   if (!us.fAstroCrossings) return;
   DrawColor(kMainB[kPlace]);
-  double x = 180.0 - ciMain.rLongitude;
-  if (!v.fGlobe) x += v.rotation;
   int X, Y;
-  if (FProject(v, Mod(x), 90.0 - ciMain.rLatitude, &X, &Y)) DrawSpot(X, Y);
+  if (FPlaceOnMap(v, ciMain.rLongitude, ciMain.rLatitude, &X, &Y)) DrawSpot(X, Y);
 }
 
 MapView MakeView(int fSky, int fGlobe, double rotation) {
@@ -497,10 +575,12 @@ void DrawMap(int fSky, int fGlobe, double rotation) {
   }
   DrawStarsAndAsteroids(v);
   if (!fSky) {
+    HouseGrid g;
+    if (FAnyHouseLine()) FillHouseGrid(&g);
     for (int o = std::min(is.nObjectMax, cObj - 1); o >= 0; o--) {
       if (!e.fShown[o]) continue;
       DrawAngleLines(v, e.ra[o], e.dec[o]);
-      DrawHouseLines(v, e.ra[o], e.dec[o]);
+      if (!g.rgCusp.empty()) DrawHouseLines(v, g, cp0.rgObjLon[o]);
     }
     DrawChartPlace(v);
   }

@@ -93,11 +93,13 @@ void HouseCuspLines(const SkyLayout& v) {
   }
 }
 
-// A segment between two placed points: wrapped at the sides of the rectangle, dropped on the dome when it jumps.
-void SkySegment(const SkyLayout& v, int x1, int y1, int x2, int y2) {
+// A segment between two placed points: wrapped at the sides of the rectangle. On the dome a constellation
+// segment that jumps across a stretched corner is dropped; a star line joins its two stars however far apart.
+void SkySegment(const SkyLayout& v, int x1, int y1, int x2, int y2, bool fDropJumps) {
   if (FPixelFar(x1, y1) || FPixelFar(x2, y2)) return;
   if (v.nKind == skyDome) {
-    if (std::abs(x2 - x1) + std::abs(y2 - y1) < (v.w + v.h) >> nDomeJumpShift) DrawDash(x1, y1, x2, y2, 0);
+    if (!fDropJumps || std::abs(x2 - x1) + std::abs(y2 - y1) < (v.w + v.h) >> nDomeJumpShift)
+      DrawDash(x1, y1, x2, y2, 0);
   } else {
     DrawWrap(x1, y1, x2, y2, v.m, gs.nPixelsX - 1 - v.m);
   }
@@ -216,7 +218,7 @@ void SkyConstellations(const SkyLayout& v) {
     }
     place(x2, y2, &X2, &Y2);
     DrawColor(kRainbowB[kEquator]);
-    SkySegment(v, X1, Y1, X2, Y2);
+    SkySegment(v, X1, Y1, X2, Y2, true);
   }
 }
 
@@ -268,7 +270,7 @@ void SkyStarsAndAsteroids(const SkyLayout& v) {
       int x1, y1, x2, y2;
       PlaceSky(v, frameEcl, a->rLongitude, a->rLatitude, &x1, &y1);
       PlaceSky(v, frameEcl, b->rLongitude, b->rLatitude, &x2, &y2);
-      SkySegment(v, x1, y1, x2, y2);
+      SkySegment(v, x1, y1, x2, y2, false);
     }
   }
   if (gs.nAsteroidLow > 0) {

@@ -418,9 +418,7 @@ int FSphereEarth(double lon, double lat, const CIRC* circle, int* x, int* y) {
 }
 
 void XChartSphere() {
-  const int nPixelsX = gs.nPixelsX;
-  const bool fSidebar = gs.fShowChartInfo && !us.fRelativeSpeed;
-  if (fSidebar) gs.nPixelsX -= nSidebarSteps * gi.nTextStep;
+  const SidebarRoom room;
   const Ball ball = BallOfCanvas();
   if (us.nRelationMode < 0) RecastMain();
   is.rMeridianDecl = ciMain.rLatitude;
@@ -443,13 +441,7 @@ void XChartSphere() {
   Directions(ball);
   StarsAndAsteroids(ball);
   for (int k = CChartShown(); k >= 1; k--)
-    if (!FDrawChartObjects(ball, k)) {
-      gs.nPixelsX = nPixelsX;
-      return;
-    }
+    if (!FDrawChartObjects(ball, k)) return;
   RunWheelCommandLine(0);
-  if (fSidebar)
-    DrawSidebar();
-  else
-    gs.nPixelsX = nPixelsX;
+  DrawSidebar();
 }

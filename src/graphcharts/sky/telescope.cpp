@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/eclipse.h"
 #include "calc/swiss/extra_lib.h"
@@ -370,14 +372,21 @@ void Arc(int x1, int y1, int x2, int y2, double tilt, double a1, double a2) {
 }
 
 // Notes stacked upward from the bottom of the view, numbered over the whole chart.
+// The text lines on phases, rings and eclipses, each in the colour current when it was found; written after
+// everything else so that no disc covers them.
 struct Notes {
   const TeleView& v;
-  int n = 0;
+  std::vector<std::pair<std::string, int>> rgLine;
   void Add(const std::string& sz) {
-    if (!gs.fShowChartInfo) return;
+    if (gs.fShowChartInfo) rgLine.emplace_back(sz, gi.kPen);
+  }
+  void Draw() const {
     const int p = gi.nUnitsPerPixel;
-    DrawSz(sz, static_cast<int>(v.t.xCenter), v.rc.b - 10 * p - 5 * gi.nTextStep * n, nFlagsNote);
-    n++;
+    for (size_t n = 0; n < rgLine.size(); n++) {
+      DrawColor(rgLine[n].second);
+      DrawSz(rgLine[n].first, static_cast<int>(v.t.xCenter), v.rc.b - 10 * p - 5 * gi.nTextStep * static_cast<int>(n),
+             nFlagsNote | dtErase);
+    }
   }
 };
 
@@ -440,7 +449,8 @@ void DrawRingHalves(const Body& b, const RingView& rv, double a1, double a2) {
 void DrawPhase(TeleView& v, const Body& b, Notes& notes) {
   double lon, lat;
   SphRatio(b.lon, b.lat, v.rLonSun, v.rLatSun, 0.01, &lon, &lat);
-  const double d = RAngle(MinDifference(b.lon, lon), lat - b.lat) * rRadDeg;
+  // The direction on the screen, where a degree of view longitude is narrower than one of latitude.
+  const double d = RAngle(MinDifference(b.lon, lon) * v.t.rScaleX / v.t.rScaleY, lat - b.lat) * rRadDeg;
   const PT3R &s = space[objSun], &o = space[b.o];
   double alpha;
   if (us.fAspects3D) {
@@ -507,8 +517,32 @@ std::array<int, cEntry> EntryOrder(const Shadow& sh) {
   return order;
 }
 
+// The penumbra's colour: one that differs from the umbra's (the primary's own colour), or the umbra's when the
+// palette has but one ink, the umbra then being drawn hollow.
+int KPenumbra(int kUmbra) {
+  for (const int k : {kMainB[kShadow], gi.kDim, gi.kLight, gi.kInk})
+    if (k != kUmbra) return k;
+  return kUmbra;
+}
+
+// The umbra, filled in the primary's colour; hollow (paper inside an outline) when that is the penumbra's too.
+void DrawUmbra(const Body& b, bool fHollow) {
+  const int k = gi.kPen;
+  if (fHollow) DrawColor(gi.kPaper);
+  if (FDiscCoversCanvas(b)) {
+    DrawBlock(0, 0, gs.nPixelsX - 1, gs.nPixelsY - 1);
+    return;
+  }
+  DrawEllipse2(b.x1, b.y1, b.x2, b.y2);
+  if (!fHollow) return;
+  DrawColor(k);
+  Arc(b.x1, b.y1, b.x2, b.y2, 0.0, 0.0, 360.0);
+}
+
 void Bodies(TeleView& v, Notes& notes) {
   const Shadow sh = ShadowPair();
+  const int kPenumbra = KPenumbra(kObjB[sh.primary]);
+  const bool fHollowUmbra = kPenumbra == kObjB[sh.primary];
   const std::array<int, cEntry> order = EntryOrder(sh);
   std::array<Body, cEntry> rgBody;
   for (int e : order) rgBody[e] = BodyOf(v, e, sh);
@@ -517,13 +551,16 @@ void Bodies(TeleView& v, Notes& notes) {
     for (int e : order) {
       const Body& b = rgBody[e];
       if (!b.fShown) continue;
-      DrawColor(e == entryPenumbra ? kMainB[kShadow] : kObjB[b.o]);
+      DrawColor(e == entryPenumbra ? kPenumbra : kObjB[b.o]);
       const bool fDotPass = us.fAstroCrossings ? pass == 0 : pass == 1;
       if (!b.fDisc) {
         if (fDotPass) gs.fModifiedForm ? DrawPoint(b.p.x, b.p.y) : DrawSpot(b.p.x, b.p.y);
       } else if (pass == 0) {
+        const bool fUmbra = sh.fOn && b.o == sh.primary && e != entryPenumbra;
         const bool fFilled = (sh.fOn && b.o == sh.primary) || b.o == objSun || ignore[objSun] || gs.fAspectGlyphs;
-        if (fFilled && FDiscCoversCanvas(b))
+        if (fUmbra)
+          DrawUmbra(b, fHollowUmbra);
+        else if (fFilled && FDiscCoversCanvas(b))
           DrawBlock(0, 0, gs.nPixelsX - 1, gs.nPixelsY - 1);
         else if (fFilled)
           DrawEllipse2(b.x1, b.y1, b.x2, b.y2);
@@ -691,7 +728,7 @@ void XChartTelescope() {
     v.rLonSun = v.t.rLonLast;
     v.rLatSun = v.t.rLatLast;
   }
-  Notes notes{v};
+  Notes notes{v, {}};
   DotGrid(v);
   Constellations(v);
   Zodiac(v);
@@ -700,6 +737,7 @@ void XChartTelescope() {
   Bodies(v, notes);
   StarsAndAsteroids(v);
   Graticule(v);
+  notes.Draw();
   gs.rViewRotation = v.t.rLonCenter;
   gs.rViewTilt = v.t.rLatCenter;
 }

@@ -153,7 +153,8 @@ Sample NextSample(const Plot& p, Sample s) {
 
 void DrawSampleLines(const Plot& p, const Sample& s) {
   const int y = YOf(p, s.t);
-  if (gs.fObjectLabels) {
+  // The sample after the span (the first of the next month) is not the chart's day.
+  if (gs.fObjectLabels && s.t <= p.D) {
     int yMark = -1;
     if (p.n == 0 && s.day == ciMain.nDay) {
       const long long hours = NClamp(ciMain.rTime) + 24LL * s.t - 24;

@@ -127,14 +127,6 @@ void PlanSpan(Graph* g) {
   if (col != 0 || t > 0.0) g->refColumn = col;
 }
 
-// Fast objects whose aspects the span is too coarse to follow.
-bool FTooFast(int obj) {
-  if (us.fGraphAllObjects) return false;
-  if (obj >= objAscendant && obj <= objLastCusp) return true;
-  if (obj == objMoon && us.fSpanMonth) return true;
-  return obj <= objMars && us.fSpanMonth && us.fSpanYear;
-}
-
 // An orb in seconds of arc as the aspect grid holds it: truncated, 0 when out of range.
 int32_t NOrbSeconds(double orb) {
   const double r = orb * 3600.0;
@@ -185,7 +177,7 @@ bool FSampleColumn(Graph* g, int c) {
     for (int b = 0; b <= last; b++) {
       if (ignore[b]) continue;
       for (int a = 0; a <= last; a++)
-        if (!ignore2[a] && !(is.fReturnSearch && a != b) && !FTooFast(a))
+        if (!ignore2[a] && !(is.fReturnSearch && a != b) && !FGraphTooFast(a))
           StoreCell(g, a, b, grid->rgGridNam[a][b], grid->rgGridVal[a][b], c);
     }
     return true;
@@ -194,9 +186,9 @@ bool FSampleColumn(Graph* g, int c) {
   const double *lon = cp0.rgObjLon.data(), *lat = cp0.rgObjLat.data();
   const double* speed = us.fParallels ? cp0.rgObjDirY.data() : cp0.rgObjDir.data();
   for (int b = 1; b <= last; b++) {
-    if (ignore[b] || FTooFast(b)) continue;
+    if (ignore[b] || FGraphTooFast(b)) continue;
     for (int a = 0; a < b; a++) {
-      if (!FProper(a) || FTooFast(a)) continue;
+      if (!FProper(a)) continue;
       double orb = 0.0;
       const int k = us.fParallels ? GetParallel(lon, lon, lat, lat, speed, speed, a, b, &orb)
                                   : GetAspect(lon, lon, lat, lat, speed, speed, a, b, &orb);

@@ -419,10 +419,14 @@ void KeyX(int ch, LoopState& st) {
     case 'a': recast(&us.fHouses3D); break;
     case 'f': recast(&us.fHousesAsSigns); break;
     case 'g': recast(&us.fDecanPositions); break;
-    case 'h':
-      us.objCentral = us.objCentral == objSun ? objEarth : objSun;
+    case 'h': {
+      // The key is the switch: the same toggle of the central object, with its restriction handed over.
+      char szProgram[] = "kelvoran", szSwitch[] = "-h";
+      char* words[] = {szProgram, szSwitch};
+      FProcessSwitches(2, words);
       st.fCast = true;
       break;
+    }
     case 's': recast(&us.fSiderealZodiac); break;
     case 'c':
       us.nRelationMode = us.nRelationMode != relSingle ? relSingle : relComparison;
@@ -530,7 +534,7 @@ void Redraw(LoopState& st, int nAnim) {
 void MousePlace(int x, int y) {
   int w = gs.nPixelsX, h = gs.nPixelsY;
   if (w <= 2 || h <= 2) return;
-  double lon = 180.0 - 360.0 * (x - 1) / (w - 2);
+  double lon = std::clamp(180.0 - 360.0 * (x - 1) / (w - 2), -180.0, 180.0);
   double lat = std::clamp(90.0 - 181.0 * (y - 1) / (h - 2), -90.0, 90.0);
   ciMain.rLongitude = lon;
   ciMain.rLatitude = lat;

@@ -1,7 +1,9 @@
 #include "graphcharts/maps/worldmap.h"
 
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,47 @@ TEST_F(WorldMapTest, StarLineOverTheSeamLeavesAtBothEdges) {
   EXPECT_GT(left, 20);
   EXPECT_GT(right, 3);
   EXPECT_EQ(elsewhere, 0);
+}
+
+// With Mars forced onto the eleventh cusp at London, the eleventh-house line passes through London; further
+// south it stands where the library puts that cusp on Mars's longitude at the chart's sidereal time.
+TEST_F(WorldMapTest, HouseLineRunsThroughThePlacesWhereTheObjectIsOnTheCusp) {
+  constexpr int cusp11 = objFirstCusp + 10, u = 2;
+  ASSERT_NE(FProcessCommandLine("-F Mars Cap 29.053"), 0);
+  for (int obj = 0; obj < cObj; obj++) ignore[obj] = obj != objMars && obj != cusp11;
+  is.nObjectMax = cusp11;
+  Cast();
+  ASSERT_NEAR(cp0.rgCusp[11], cp0.rgObjLon[objMars], 1e-3);
+  OpenMapCanvas(gmodeWorldMap, 360 * u, 180 * u);
+  DrawMap(0, 0, 0.0);
+  const int k = rgbbmp[kObjB[cusp11]];
+  // The line's pixels in the row of a latitude, nearest to a column.
+  const auto lineAt = [&](double lat, int xNear) {
+    const int y = static_cast<int>(u * (90.0 - lat));
+    int xBest = -1000;
+    for (int dy = -1; dy <= 1; dy++)
+      for (int x = 0; x < 360 * u; x++)
+        if (GetXY(x, y + dy) == k && std::abs(x - xNear) < std::abs(xBest - xNear)) xBest = x;
+    return xBest;
+  };
+  EXPECT_NEAR(lineAt(51.5, 180 * u), 180 * u, 1);
+  // At 20 N: the longitude west of Greenwich where the library's Placidus cusp 11 reaches Mars.
+  double xx[6];
+  char serr[AS_MAXCH];
+  swe_calc_ut(2451545.0, SE_ECL_NUT, 0, xx, serr);
+  double lonWest = -1.0, dBest = 1e9;
+  for (double w = -180.0; w < 180.0; w += 0.01) {
+    double cusps[13], ascmc[10];
+    swe_houses_armc(swe_degnorm(is.rRAMC - w), 20.0, xx[0], 'P', cusps, ascmc);
+    const double d = std::fabs(swe_difdeg2n(cusps[11], cp0.rgObjLon[objMars]));
+    if (d < dBest) {
+      dBest = d;
+      lonWest = w;
+    }
+  }
+  ASSERT_LT(dBest, 0.05);
+  const int xExpected = static_cast<int>(u * (180.0 - lonWest));
+  EXPECT_NEAR(lineAt(20.0, xExpected), xExpected, 2) << "west longitude " << lonWest;
 }
 
 TEST_F(WorldMapTest, GlobeTurnedToAfricaShowsThePlaceAboveTheCentre) {

@@ -130,6 +130,31 @@ TEST_F(TimeChartTest, EphemerisSunCrossesTheSignLineOnTheIngressDay) {
   EXPECT_NEAR(ySum / cFound, yIngress, 2.0);
 }
 
+// The chart's moment is marked once, on its own day: with the chart on the 1st, the sample after the month (the
+// 1st of February) puts no mark under the plot, where the sign glyphs stand.
+TEST_F(TimeChartTest, EphemerisMarksTheChartDayInsideThePlotOnly) {
+  Only({objSun});
+  const int W = 600, H = 600;
+  us.nSpanYears = 0;
+  std::vector<int> rgWith, rgWithout;
+  for (int fLabels : {1, 0}) {
+    OpenCanvas(gmodeEphemeris, W, H);
+    gs.fObjectLabels = fLabels;
+    XChartEphemeris();
+    (fLabels ? rgWith : rgWithout) = Pixels();
+  }
+  const int s = gi.nTextStep, xl = 9 * s, xr = W - xl, yt = 12 * gi.nGlyphUnit, ph = H - yt - 5 * s - yt;
+  int cBelow = 0, cRowsInside = 0;
+  for (int y = 0; y < H; y++) {
+    int cRow = 0;
+    for (int x = xl + 1; x < xr; x++) cRow += rgWith[y * W + x] != rgWithout[y * W + x];
+    if (y > yt + ph) cBelow += cRow;
+    if (y >= yt && y <= yt + ph && cRow > (xr - xl) / 2) cRowsInside++;
+  }
+  EXPECT_EQ(cBelow, 0);
+  EXPECT_EQ(cRowsInside, 1);  // Noon of the 1st.
+}
+
 // The band of the Sun on 1 January starts at the library's sunrise (centre of the disc, no refraction), in the
 // tropical and in the sidereal zodiac.
 TEST_F(TimeChartTest, RisingChartBandBeginsAtSunrise) {
