@@ -279,9 +279,7 @@ int NParseSz(const char* text, int kind) {
   int n = NParseName(sz, kind);
   if (n != nNoName) return n;
   switch (kind) {
-    case kindWeekday:
-      if (sz.size() >= cchNameMin) return -1;
-      break;
+    case kindWeekday: return -1;  // Only names: a short text is no day, not Sunday.
     case kindObject:
     case kindColor:
     case kindSystem:  // An unknown system name is an error, not Placidus.

@@ -82,6 +82,8 @@ TEST(Parse, IntegerKindsReadNames) {
       {"Saturday", kindWeekday, 6},
       {"Sat", kindWeekday, 6},
       {"Xyz", kindWeekday, -1},
+      {"Sa", kindWeekday, -1},
+      {"3", kindWeekday, -1},
       {"44BC", kindYear, -43},
       {"44 B.C.", kindYear, -43},
       {"1 bce", kindYear, 0},
