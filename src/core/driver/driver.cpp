@@ -18,6 +18,7 @@
 #include "core/expression/eval.h"
 #include "core/expression/hooks.h"
 #include "core/files/chart_files.h"
+#include "core/files/file_search.h"
 #include "core/files/switch_file.h"
 #include "core/model/objects.h"
 #include "core/model/records.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr const char* szDefaultSettingsFile = "kelvoran.kr";
 constexpr const char* szPairBreak = "\n\n";
-constexpr size_t cchCommandLine = 1024;  // Work buffer of a command line held in a string.
 
 // States of the HTML text output.
 enum { htmlNone = 0, htmlColorFont = 1, htmlRaw = 2, htmlPageOpen = 3 };
@@ -76,13 +76,6 @@ void RestrictSwitchedOffClasses() {
 
 bool FSwitchPrefix(char ch) {
   return ch == '-' || ch == '/' || ch == ':' || ch == '=' || ch == '_';
-}
-
-bool FReadableFile(const std::string& name) {
-  FILE* file = fopen(name.c_str(), "r");
-  if (file == nullptr) return false;
-  fclose(file);
-  return true;
 }
 
 // Quotes a file name for the -i line, with the quote character that the name does not hold.
@@ -237,8 +230,7 @@ int FProcessCommandLine(const std::string& line) {
     return 0;
   }
   std::string work = line;
-  if (!FSwitchPrefix(line[0]) && FReadableFile(line)) work = QuotedFileName(line);
-  if (work.size() >= cchCommandLine) work.resize(cchCommandLine - 1);
+  if (!FSwitchPrefix(line[0]) && FReadableRegularFile(line)) work = QuotedFileName(line);
   std::vector<char*> words(cArgMax + 1);
   int count = NParseCommandLine(work.data(), words.data());
   int fSavedPersistent = is.fArgvPersistent;
@@ -359,7 +351,7 @@ int RunMain(int argc, char** argv) {
   is.szProgramPath = argv[0] != nullptr ? argv[0] : szAppName;
   FProcessSwitchFile(szDefaultSettingsFile, nullptr);
 
-  std::vector<char> line(cchPromptLine);
+  std::string line;
   std::vector<char*> words(cArgMax + 1);
   int count = argc;
   char** rgWord = argv;
@@ -384,7 +376,7 @@ int RunMain(int argc, char** argv) {
       us.fPromptLoop = 1;
     }
     is.fArgvPersistent = 0;
-    count = NPromptSwitches(line.data(), words.data());
+    count = NPromptSwitches(line, words.data());
     rgWord = words.data();
   }
   Terminate(0);

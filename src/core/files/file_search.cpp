@@ -46,16 +46,18 @@ std::vector<std::string> Candidates(const std::string& name) {
   }
   const char* szHome = getenv("HOME");
   if (szHome != nullptr && *szHome) rgsz.push_back(Joined(Joined(szHome, szHomeFolder), name));
-  std::string exeDir = ExecutableDir();
-  if (!exeDir.empty()) rgsz.push_back(exeDir + name);
   return rgsz;
 }
 
-// Opens a regular file only: a folder of the same name must not hide the file with the extension.
-FILE* OpenRegular(const std::string& path, const char* szMode) {
+bool FRegular(const std::string& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
-  return fopen(path.c_str(), szMode);
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Opens a readable regular file only: a folder or a device of the same name must not hide the file with the
+// extension.
+FILE* OpenRegular(const std::string& path, const char* szMode) {
+  return FRegular(path) ? fopen(path.c_str(), szMode) : nullptr;
 }
 
 }  // namespace
@@ -71,8 +73,22 @@ FILE* FileOpen(const char* name, int mode) {
       if (file != nullptr) return file;
     }
   }
+  // The folder of the running executable comes after every other place of both passes, so that a program
+  // called through PATH never opens itself in place of a data file of its own name.
+  std::string exeDir = ExecutableDir();
+  for (int pass = 0; pass < cPass && !exeDir.empty(); pass++) {
+    FILE* file = OpenRegular(exeDir + (pass == 0 ? std::string(name) : std::string(name) + szTextExtension), szMode);
+    if (file != nullptr) return file;
+  }
   if (mode == fileTextReport || mode == fileBytesReport) PrintErrorF("File '%s' not found.", name);
   return nullptr;
+}
+
+bool FReadableRegularFile(const std::string& path) {
+  FILE* file = OpenRegular(path, "r");
+  if (file == nullptr) return false;
+  fclose(file);
+  return true;
 }
 
 int BRead(FILE* file) {
