@@ -74,8 +74,8 @@ TEST(StoredLines, LongLinesAreNeverCut) {
 }
 
 TEST(HelpTables, NeedNoDisplay) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"-YQ", "0", "-HO", "-XU"}, {"-YQ", "0", "-HO", "-XE3", "1", "4"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"-YQ", "0", "-HO", "-XU"}, {"-YQ", "0", "-HO", "-XE3", "1", "4"}}) {
     ProgramRun run = RunProgram(args, "", {"DISPLAY=:97"});
     EXPECT_EQ(run.code, 0) << args[3] << ": " << run.err;
     EXPECT_NE(run.out.find("North Node"), std::string::npos);
