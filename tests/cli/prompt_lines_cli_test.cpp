@@ -74,10 +74,15 @@ TEST(StoredLines, LongLinesAreNeverCut) {
 }
 
 TEST(HelpTables, NeedNoDisplay) {
+  // The default settings file that -od writes starts every run with the chart of now; a help request on the
+  // command line still ends with its tables, also when its graphics switches shape them.
+  ScratchDir dir;
+  ASSERT_EQ(RunProgramIn(dir, {"-YQ", "0", "-n", "-od", "kelvoran.kr"}).code, 0);
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"-YQ", "0", "-HO", "-XU"}, {"-YQ", "0", "-HO", "-XE3", "1", "4"}}) {
-    ProgramRun run = RunProgram(args, "", {"DISPLAY=:97"});
+    ProgramRun run = RunProgramIn(dir, args, "", {"DISPLAY=:97"});
     EXPECT_EQ(run.code, 0) << args[3] << ": " << run.err;
     EXPECT_NE(run.out.find("North Node"), std::string::npos);
+    EXPECT_EQ(run.out.find("chart for"), std::string::npos) << args[3];
   }
 }

@@ -43,6 +43,10 @@ namespace {
 constexpr const char* szDefaultSettingsFile = "kelvoran.kr";
 constexpr const char* szPairBreak = "\n\n";
 
+// A chart that the default settings file gave (its -n): cast when the command line gives none, but no reason to
+// go on to a chart, perhaps in a window, after the help tables that the command line asked for.
+bool fChartFromDefaults = false;
+
 // States of the HTML text output.
 enum { htmlNone = 0, htmlColorFont = 1, htmlRaw = 2, htmlPageOpen = 3 };
 
@@ -136,6 +140,7 @@ bool FRunOnce(int iRun, int cRunLines) {
   AnsiColor(-1);
   RestrictSwitchedOffClasses();
   if (FPrintTables()) return true;
+  if (fChartFromDefaults) is.fChartDataSet = 1;
   if (is.fSeparatorPending) {
     PrintSz(szPairBreak);
     is.fSeparatorPending = 0;
@@ -350,6 +355,8 @@ int RunMain(int argc, char** argv) {
   InitProgram();
   is.szProgramPath = argv[0] != nullptr ? argv[0] : szAppName;
   FProcessSwitchFile(szDefaultSettingsFile, nullptr);
+  fChartFromDefaults = is.fChartDataSet != 0;
+  is.fChartDataSet = 0;
 
   std::string line;
   std::vector<char*> words(cArgMax + 1);
@@ -372,6 +379,7 @@ int RunMain(int argc, char** argv) {
       if (!FKeepPrompting()) break;
       PrintSz(szPairBreak);
       InitVariables();
+      fChartFromDefaults = false;
       us.fPromptRounds = 1;
       us.fPromptLoop = 1;
     }
