@@ -49,15 +49,12 @@ std::vector<std::string> Candidates(const std::string& name) {
   return rgsz;
 }
 
-bool FRegular(const std::string& path) {
+// Opens anything but a folder: a folder of the same name must not hide the file with the extension, while a
+// pipe or a device named by the user reads like a file.
+FILE* OpenNoFolder(const std::string& path, const char* szMode) {
   struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// Opens a readable regular file only: a folder or a device of the same name must not hide the file with the
-// extension.
-FILE* OpenRegular(const std::string& path, const char* szMode) {
-  return FRegular(path) ? fopen(path.c_str(), szMode) : nullptr;
+  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
+  return fopen(path.c_str(), szMode);
 }
 
 }  // namespace
@@ -69,7 +66,7 @@ FILE* FileOpen(const char* name, int mode) {
   for (int pass = 0; pass < cPass; pass++) {
     std::string tried = pass == 0 ? std::string(name) : std::string(name) + szTextExtension;
     for (const std::string& path : Candidates(tried)) {
-      FILE* file = OpenRegular(path, szMode);
+      FILE* file = OpenNoFolder(path, szMode);
       if (file != nullptr) return file;
     }
   }
@@ -77,7 +74,7 @@ FILE* FileOpen(const char* name, int mode) {
   // called through PATH never opens itself in place of a data file of its own name.
   std::string exeDir = ExecutableDir();
   for (int pass = 0; pass < cPass && !exeDir.empty(); pass++) {
-    FILE* file = OpenRegular(exeDir + (pass == 0 ? std::string(name) : std::string(name) + szTextExtension), szMode);
+    FILE* file = OpenNoFolder(exeDir + (pass == 0 ? std::string(name) : std::string(name) + szTextExtension), szMode);
     if (file != nullptr) return file;
   }
   if (mode == fileTextReport || mode == fileBytesReport) PrintErrorF("File '%s' not found.", name);
@@ -85,7 +82,9 @@ FILE* FileOpen(const char* name, int mode) {
 }
 
 bool FReadableRegularFile(const std::string& path) {
-  FILE* file = OpenRegular(path, "r");
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  FILE* file = fopen(path.c_str(), "r");
   if (file == nullptr) return false;
   fclose(file);
   return true;

@@ -316,6 +316,11 @@ bool FMinutesText(const std::string& sz) {
   return true;
 }
 
+// A time of day: digits, points, colons and blanks, with am and pm letters ("12:00x" is no time).
+bool FTimeText(std::string_view sz) {
+  return sz.find_first_not_of("0123456789.: +-APMapm") == std::string_view::npos;
+}
+
 }  // namespace
 
 int NFromSz(const char* text) {
@@ -404,6 +409,7 @@ bool FValueR(const char* text, int kind, double& r) {
   } else {
     std::string sz(szTrim);
     if (kind == kindNone && !(FStartsNumber(sz) && FMinutesText(sz))) return false;
+    if (kind == kindTime && FStartsNumber(sz) && !FTimeText(sz)) return false;
     rValue = RParseSz(sz.c_str(), kind);
     // Every text that does not start like a number, after the letters of its kind, reads as the marker.
     if (rValue == rLarge) {

@@ -163,6 +163,9 @@ TEST(Parse, CheckedReadersTellNumbersFromOtherText) {
       {"1:30x", kindNone, true, false, 0},
       {"abc", kindLon, true, false, 0},
       {"1e999", kindTime, true, false, 0},
+      {"12:00x", kindTime, true, false, 0},
+      {"6:30 p.m.", kindTime, true, true, 18.5},
+      {"Noon", kindTime, true, true, 12},
   };
   for (const Case& c : cases) {
     double r = -1.0;
