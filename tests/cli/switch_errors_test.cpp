@@ -39,6 +39,63 @@ TEST(SwitchErrors, MessageAndExitCode) {
   }
 }
 
+// Words that are no number of their switch's kind, across the families: each is refused before the chart is cast
+// or the file is written.
+const ErrorCase rgBadValueCase[] = {
+    {{"-x", "abc"}, "Kelvoran: Bad value passed to switch -x\n"},
+    {{"-qj", "abc"}, "Kelvoran: Bad value passed to parameter #1 of switch -q\n"},
+    {{"-qy", "abc"}, "Kelvoran: Bad value passed to parameter #1 of switch -q\n"},
+    {{"-qd", "1", "1", "2000x"}, "Kelvoran: Bad value passed to parameter #3 of switch -q\n"},
+    {{"-qb", "1", "1", "2000", "12:00", "0", "0", "abc", "0"},
+     "Kelvoran: Bad value passed to parameter #7 of switch -q\n"},
+    {{"-Yz0", "abc"}, "Kelvoran: Bad value passed to switch -Yz\n"},
+    {{"-YAo", "1", "1", "abc"}, "Kelvoran: Bad value passed to parameter #3 of switch -YA\n"},
+    {{"-Ao", "1", "1e999"}, "Kelvoran: Bad value passed to parameter #2 of switch -A\n"},
+    {{"-F", "Sun", "Ari", "abc"}, "Kelvoran: Bad value passed to parameter #3 of switch -F\n"},
+    {{"-YXS", "nan"}, "Kelvoran: Bad value passed to parameter #1 of switch -YXS\n"},
+    {{"-YXp0", "A4", "x"}, "Kelvoran: Bad value passed to parameter #1 of switch -YXp0\n"},
+    {{"-XE", "1", "x"}, "Kelvoran: Bad value passed to parameter #2 of switch -XE\n"},
+    {{"-w", "3x"}, "Kelvoran: Bad value passed to switch -w\n"},
+    {{"-c", "Kock"}, "Kelvoran: Bad value passed to switch -c\n"},
+    {{"-R", "Sun", "12abc"}, "Kelvoran: Bad value passed to switch -R\n"},
+    {{"-E0", "dx"}, "Kelvoran: Bad value passed to switch -E\n"},
+    {{"-dY", "2y"}, "Kelvoran: Bad value passed to parameter #1 of switch -dY\n"},
+    {{"-~M", "one", "x"}, "Kelvoran: Bad value passed to parameter #1 of switch -~M\n"},
+};
+
+TEST(SwitchErrors, NonNumbersAreBadValues) {
+  for (const ErrorCase& test : rgBadValueCase) {
+    std::vector<std::string> args = {"-YQ", "0"};
+    args.insert(args.end(), test.args.begin(), test.args.end());
+    args.insert(args.end(), {"-qj", "2451545", "-o", "x.kr"});
+    ProgramRun run = RunProgram(args);
+    EXPECT_EQ(run.code, 1) << test.args[0];
+    EXPECT_NE(run.err.find(test.szMessage), std::string::npos) << test.args[0] << ": " << run.err;
+    EXPECT_EQ(run.out, "") << test.args[0];
+    EXPECT_FALSE(std::filesystem::exists(run.dir / "x.kr")) << test.args[0];
+  }
+}
+
+TEST(SwitchPrompt, ARefusedValueChangesNothing) {
+  ScratchDir dir;
+  ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-Q0"},
+                                "-qj 2451545 -YAo 1 1 5.5 -s 10 -I 100\n"
+                                "-YAo 1 1 abc\n-s 5x\n-I 120x\n-A 4 -x abc\n"
+                                "-qj 2451545 -od s.kr\n.\n");
+  EXPECT_EQ(run.code, 2);
+  const std::string szOrb = "Bad value passed to parameter #3 of switch -YA\n";
+  EXPECT_NE(run.err.find(szOrb), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Bad value passed to switch -s\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Bad value passed to switch -I\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Bad value passed to switch -x\n"), std::string::npos) << run.err;
+  const std::string szSettings = dir.Read("s.kr");
+  EXPECT_NE(szSettings.find("-YAo 1 5     5.5 7 7 7 6"), std::string::npos) << szSettings;
+  // The switches before a failing one keep their effect.
+  EXPECT_NE(szSettings.find("-A 4 "), std::string::npos) << szSettings;
+  EXPECT_NE(szSettings.find(":s 10.0"), std::string::npos) << szSettings;
+  EXPECT_NE(szSettings.find(":I 100"), std::string::npos) << szSettings;
+}
+
 TEST(SwitchErrors, LockedFileOutputWritesNothing) {
   ProgramRun run = RunProgram({"-0o", "-qj", "2451545", "-o", "x.kr"});
   EXPECT_EQ(run.code, 1);
@@ -76,9 +133,10 @@ TEST(SwitchPrompt, PromptPassesEndWithTheQuitWord) {
 }
 
 TEST(ChartPrompt, AsksEveryFieldWhenNoChartIsGiven) {
-  ProgramRun run = RunProgram({"-YQ", "0"}, "13\nSep\n1\n2000\n6:30pm\nZzzz\ny\nET\n122W20\n47N36\nBob\n");
+  ProgramRun run = RunProgram({"-YQ", "0"}, "13\nSep\n1\nabc\n2000\n6:30pm\nZzzz\ny\nET\n122W20\n47N36\nBob\n");
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_NE(run.err.find("Value 13 out of range from 1 to 12."), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Bad value 'abc'."), std::string::npos) << run.err;  // Not the year 1.
   EXPECT_NE(run.err.find("Couldn't find anything in atlas matching location."), std::string::npos) << run.err;
   EXPECT_NE(run.out.find("Kelvoran 7.30 chart for Bob\nFri Sep  1, 2000  6:30pm (DT Zone 5W) Zzzz 122:20W 47:36N\n"),
             std::string::npos)

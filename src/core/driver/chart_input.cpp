@@ -277,7 +277,11 @@ int FInputData(const char* name) {
 int NInputRange(const char* prompt, int lo, int hi, int kind) {
   for (;;) {
     std::string sz = InputString(prompt);
-    int n = NParseSz(sz.c_str(), kind);
+    int n = 0;
+    if (!FValueN(sz.c_str(), kind, n)) {
+      PrintWarningF("Bad value '%s'.", sz.c_str());
+      continue;
+    }
     if (n >= lo && n <= hi) return n;
     PrintWarningF("Value %d out of range from %d to %d.", n, lo, hi);
   }
@@ -286,7 +290,11 @@ int NInputRange(const char* prompt, int lo, int hi, int kind) {
 double RInputRange(const char* prompt, double lo, double hi, int kind) {
   for (;;) {
     std::string sz = InputString(prompt);
-    double r = RParseSz(sz.c_str(), kind);
+    double r = 0.0;
+    if (!FValueR(sz.c_str(), kind, r)) {
+      PrintWarningF("Bad value '%s'.", sz.c_str());
+      continue;
+    }
     if (r >= lo && r <= hi) return r;
     PrintWarningF("Value %.0f out of range from %.0f to %.0f.", r, lo, hi);
   }

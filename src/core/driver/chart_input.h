@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/model/runstate.h"
+#include "core/model/settings.h"
 
 // The names FInputData knows besides file names.
 inline constexpr const char* szChartNone = "nul";  // Loads nothing, but counts as chart data given.
@@ -20,12 +21,21 @@ int FInputData(const char* name);
 int NInputRange(const char* prompt, int lo, int hi, int kind);
 double RInputRange(const char* prompt, double lo, double hi, int kind);
 
-// Sends text output to standard output while it lives: prompts always show on the terminal, also while the text
-// output is a file.
+// While it lives, text output goes to standard output (prompts always show on the terminal, also while the text
+// output is a file), the line count starts afresh and the pager is held: no answer typed at a prompt may be
+// taken as the pager's reply.
 struct ScreenOutput {
   FILE* fileSaved;
-  ScreenOutput() : fileSaved(is.fileTextOutput) { is.fileTextOutput = stdout; }
-  ~ScreenOutput() { is.fileTextOutput = fileSaved; }
+  int nScrollRowsSaved;
+  ScreenOutput() : fileSaved(is.fileTextOutput), nScrollRowsSaved(us.nScrollRows) {
+    is.fileTextOutput = stdout;
+    is.nLinesPrinted = 0;
+    us.nScrollRows = 0;
+  }
+  ~ScreenOutput() {
+    is.fileTextOutput = fileSaved;
+    us.nScrollRows = nScrollRowsSaved;
+  }
   ScreenOutput(const ScreenOutput&) = delete;
   ScreenOutput& operator=(const ScreenOutput&) = delete;
 };

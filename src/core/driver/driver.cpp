@@ -20,6 +20,7 @@
 #include "core/expression/eval.h"
 #include "core/expression/hooks.h"
 #include "core/files/chart_files.h"
+#include "core/files/file_search.h"
 #include "core/files/switch_file.h"
 #include "core/model/objects.h"
 #include "core/model/records.h"
@@ -44,7 +45,10 @@ namespace {
 
 constexpr const char* szDefaultSettingsFile = "kelvoran.kr";
 constexpr const char* szPairBreak = "\n\n";
-constexpr size_t cchCommandLine = 1024;  // Work buffer of a command line held in a string.
+
+// A chart that the default settings file gave (its -n): cast when the command line gives none, but no reason to
+// go on to a chart, perhaps in a window, after the help tables that the command line asked for.
+bool fChartFromDefaults = false;
 
 // States of the HTML text output.
 enum { htmlNone = 0, htmlColorFont = 1, htmlRaw = 2, htmlPageOpen = 3 };
@@ -79,13 +83,6 @@ void RestrictSwitchedOffClasses() {
 
 bool FSwitchPrefix(char ch) {
   return ch == '-' || ch == '/' || ch == ':' || ch == '=' || ch == '_';
-}
-
-bool FReadableFile(const std::string& name) {
-  FILE* file = fopen(name.c_str(), "r");
-  if (file == nullptr) return false;
-  fclose(file);
-  return true;
 }
 
 // Quotes a file name for the -i line, with the quote character that the name does not hold.
@@ -154,6 +151,7 @@ bool FRunOnce(int iRun, int cRunLines) {
   AnsiColor(-1);
   RestrictSwitchedOffClasses();
   if (FPrintTables()) return true;
+  if (fChartFromDefaults) is.fChartDataSet = 1;
   if (is.fSeparatorPending) {
     PrintSz(szPairBreak);
     is.fSeparatorPending = 0;
@@ -259,8 +257,7 @@ int FProcessCommandLine(const std::string& line) {
     return 0;
   }
   std::string work = line;
-  if (!FSwitchPrefix(line[0]) && FReadableFile(line)) work = QuotedFileName(line);
-  if (work.size() >= cchCommandLine) work.resize(cchCommandLine - 1);
+  if (!FSwitchPrefix(line[0]) && FReadableRegularFile(line)) work = QuotedFileName(line);
   std::vector<char*> words(cArgMax + 1);
   int count = NParseCommandLine(work.data(), words.data());
   int fSavedPersistent = is.fArgvPersistent;
@@ -381,8 +378,10 @@ int RunMain(int argc, char** argv) {
   InitProgram();
   is.szProgramPath = argv[0] != nullptr ? argv[0] : szAppName;
   FProcessSwitchFile(szDefaultSettingsFile, nullptr);
+  fChartFromDefaults = is.fChartDataSet != 0;
+  is.fChartDataSet = 0;
 
-  std::vector<char> line(cchPromptLine);
+  std::string line;
   std::vector<char*> words(cArgMax + 1);
   int count = argc;
   char** rgWord = argv;
@@ -403,11 +402,12 @@ int RunMain(int argc, char** argv) {
       if (!FKeepPrompting()) break;
       PrintSz(szPairBreak);
       InitVariables();
+      fChartFromDefaults = false;
       us.fPromptRounds = 1;
       us.fPromptLoop = 1;
     }
     is.fArgvPersistent = 0;
-    count = NPromptSwitches(line.data(), words.data());
+    count = NPromptSwitches(line, words.data());
     rgWord = words.data();
   }
   Terminate(0);

@@ -1,6 +1,5 @@
 #include "core/driver/prompt_switches.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/driver/chart_input.h"
@@ -22,19 +21,14 @@ void PrintSwitchBanner() {
 
 }  // namespace
 
-int NPromptSwitches(char* line, char** words) {
-  std::string szLine;
+int NPromptSwitches(std::string& line, char** words) {
   {
     ScreenOutput screen;
-    is.nLinesPrinted = 0;
     PrintSwitchBanner();
-    szLine = InputString("Input command line");
+    line = InputString("Input command line");
     PrintSz("\n");
   }
-  size_t cch = szLine.size() < static_cast<size_t>(cchPromptLine - 1) ? szLine.size() : cchPromptLine - 1;
-  std::memcpy(line, szLine.data(), cch);
-  line[cch] = '\0';
-  int cWord = NParseCommandLine(line, words);
+  int cWord = NParseCommandLine(line.data(), words);
   static std::string szName = szAppName;
   words[0] = szName.data();
   return cWord;

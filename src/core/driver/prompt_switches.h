@@ -1,9 +1,9 @@
 // The switch prompt: a line of switches typed at the keyboard between displays.
 #pragma once
 
-inline constexpr int cchPromptLine = 255;  // Bytes of the caller's line buffer: 254 characters and the end.
+#include <string>
 
-// Shows the banner, reads one line into line (at least cchPromptLine bytes) and splits it in place into words:
-// words[0] is the program name, then the words of the line, then a null. Returns the number of words, word 0
-// included.
-int NPromptSwitches(char* line, char** words);
+// Shows the banner, reads one line of any length into line and splits it in place into words: words[0] is the
+// program name, then the words of the line, then a null. The words point into line and stay valid until line
+// changes. Returns the number of words, word 0 included.
+int NPromptSwitches(std::string& line, char** words);

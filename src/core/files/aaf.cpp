@@ -154,10 +154,11 @@ bool FParseDate(const std::string& sz, ChartInfo* pci) {
   const std::string szMonthText = SzTrimLeft(sz.substr(ichDot1 + 1, ichDot2 - ichDot1 - 1));
   const std::string szYear = SzTrimLeft(sz.substr(ichDot2 + 1));
   if (!FNumberLike(szDay) || !FNumberLike(szYear) || szMonthText.empty()) return false;
-  const int month = NParseSz(szMonthText.c_str(), kindMonth);
-  const int year = NParseSz(szYear.c_str(), kindYear);
+  int month = 0, year = 0, day = 0;
+  if (!FValueN(szMonthText.c_str(), kindMonth, month) || !FValueN(szYear.c_str(), kindYear, year) ||
+      !FValueN(szDay.c_str(), kindPlain, day))
+    return false;
   if (month < 1 || month > cSign || year < -nYearMax || year > nYearMax) return false;
-  const int day = NFromSz(szDay.c_str());
   if (day < 1 || day > DayInMonth(month, year)) return false;
   pci->nMonth = month;
   pci->nDay = day;
@@ -193,8 +194,8 @@ bool FParseRecordA(std::string_view szBody) {
   ChartInfo ci = ciCore;
   if (!FParseDate(SzField(rgsz, fieldDate), &ci)) return false;
   const std::string szTime = SzTrimLeft(SzField(rgsz, fieldTime));
-  const double rTime = RParseSz(szTime.c_str(), kindTime);
-  if (!std::isfinite(rTime) || rTime <= rTimeMin || rTime >= rTimeMax) return false;
+  double rTime = 0.0;
+  if (!FValueR(szTime.c_str(), kindTime, rTime) || rTime <= rTimeMin || rTime >= rTimeMax) return false;
   ci.rTime = rTime;
   ci.szName = SzJoin(SzField(rgsz, fieldFirstName), " ", SzField(rgsz, fieldSurname));
   ci.szPlace = SzJoin(SzField(rgsz, fieldPlace), ", ", SzCountry(SzField(rgsz, fieldCountry)));
@@ -205,7 +206,9 @@ bool FParseRecordA(std::string_view szBody) {
 double RDaylightField(const std::string& sz) {
   if (sz.size() == 1 && sz[0] == chDaylightLmt) return 0.0;
   if (sz.size() == 1 && sz[0] == chDaylightDouble) return rDaylightDouble;
-  return RParseSz(sz.c_str(), kindDst);
+  double r = rLarge;  // Out of every range, and kept when the field is no number.
+  FValueR(sz.c_str(), kindDst, r);
+  return r;
 }
 
 // "#B93:" Julian day (not used), latitude, longitude, zone ("*" local mean time), daylight.
@@ -213,10 +216,12 @@ bool FParseRecordB(std::string_view szBody) {
   enum { fieldJulian, fieldLatitude, fieldLongitude, fieldZone, fieldDaylight };
   const std::vector<std::string> rgsz = RgszFields(szBody);
   if (rgsz.size() <= fieldDaylight) return false;
-  const double rLat = RParseSz(SzTrimLeft(rgsz[fieldLatitude]).c_str(), kindLat);
-  const double rLon = RParseSz(SzTrimLeft(rgsz[fieldLongitude]).c_str(), kindLon);
+  double rLat = 0.0, rLon = 0.0, rZone = rZoneLMT;
   const std::string szZone = SzTrimLeft(rgsz[fieldZone]);
-  const double rZone = szZone == szEmptyField ? rZoneLMT : RParseSz(szZone.c_str(), kindZone);
+  if (!FValueR(SzTrimLeft(rgsz[fieldLatitude]).c_str(), kindLat, rLat) ||
+      !FValueR(SzTrimLeft(rgsz[fieldLongitude]).c_str(), kindLon, rLon) ||
+      (szZone != szEmptyField && !FValueR(szZone.c_str(), kindZone, rZone)))
+    return false;
   const double rDaylight = RDaylightField(SzTrimLeft(rgsz[fieldDaylight]));
   if (!FInRange(rLat, -rLatMax, rLatMax) || !FInRange(rLon, -rLonMax, rLonMax) ||
       !FInRange(rZone, -rZoneMax, rZoneMax) || !FInRange(rDaylight, -rZoneMax, rZoneMax))

@@ -48,14 +48,13 @@ std::vector<std::string> Candidates(const std::string& name) {
   }
   const char* szHome = getenv("HOME");
   if (szHome != nullptr && *szHome) rgsz.push_back(Joined(Joined(szHome, szHomeFolder), name));
-  std::string exeDir = ExecutableDir();
-  if (!exeDir.empty()) rgsz.push_back(exeDir + name);
   return rgsz;
 }
 
-// Opens a regular file only: a folder of the same name must not hide the file with the extension. A file that
-// is there but does not open leaves the reason in *perr.
-FILE* OpenRegular(const std::string& path, const char* szMode, int* perr) {
+// Opens anything but a folder: a folder of the same name must not hide the file with the extension, while a
+// pipe or a device named by the user reads like a file. A file that is there but does not open leaves the
+// reason in *perr.
+FILE* OpenNoFolder(const std::string& path, const char* szMode, int* perr) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
   FILE* file = fopen(path.c_str(), szMode);
@@ -73,9 +72,17 @@ FILE* FileOpen(const char* name, int mode) {
   for (int pass = 0; pass < cPass; pass++) {
     std::string tried = pass == 0 ? std::string(name) : std::string(name) + szTextExtension;
     for (const std::string& path : Candidates(tried)) {
-      FILE* file = OpenRegular(path, szMode, &err);
+      FILE* file = OpenNoFolder(path, szMode, &err);
       if (file != nullptr) return file;
     }
+  }
+  // The folder of the running executable comes after every other place of both passes, so that a program
+  // called through PATH never opens itself in place of a data file of its own name.
+  std::string exeDir = ExecutableDir();
+  for (int pass = 0; pass < cPass && !exeDir.empty(); pass++) {
+    FILE* file =
+        OpenNoFolder(exeDir + (pass == 0 ? std::string(name) : std::string(name) + szTextExtension), szMode, &err);
+    if (file != nullptr) return file;
   }
   if (mode != fileTextReport && mode != fileBytesReport) return nullptr;
   if (err != 0)
@@ -83,6 +90,15 @@ FILE* FileOpen(const char* name, int mode) {
   else
     PrintErrorF("File '%s' not found.", name);
   return nullptr;
+}
+
+bool FReadableRegularFile(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  FILE* file = fopen(path.c_str(), "r");
+  if (file == nullptr) return false;
+  fclose(file);
+  return true;
 }
 
 int BRead(FILE* file) {

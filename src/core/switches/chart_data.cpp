@@ -8,6 +8,7 @@
 #include "core/driver/chart_input.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
+#include "core/switches/args.h"
 #include "core/switches/date_tests.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
@@ -57,8 +58,10 @@ const ChartForm* PFormOf(char ch) {
 
 // -qj: the chart of a Julian date, in universal time at the default place. The date must fall within the years
 // that charts allow.
-bool FChartFromJulian(const char* szJulian, ChartInfo* pci) {
-  double rJulian = RFromSz(szJulian);
+bool FChartFromJulian(const SwitchWord& sw, ChartInfo* pci) {
+  SwitchArgs arg(sw, "q");
+  double rJulian = arg.R(1);
+  if (arg.FBad()) return false;
   double rFirst = static_cast<double>(MdyToJulian(1, 1, -nYearLimit)) - 0.5;
   double rLast = static_cast<double>(MdyToJulian(12, 31, nYearLimit)) + 0.5;
   if (FErrorValR("q", !(rJulian >= rFirst && rJulian < rLast), rJulian, 1)) return false;
@@ -74,18 +77,20 @@ bool FChartFromJulian(const char* szJulian, ChartInfo* pci) {
 }
 
 // The other -q forms: read every field, then test them in order; pci changes only when all pass.
-bool FChartFromDate(const ChartForm& form, char** argv, ChartInfo* pci) {
+bool FChartFromDate(const ChartForm& form, const SwitchWord& sw, ChartInfo* pci) {
   const int c = form.cArg;
   ChartInfo ci = *pci;
+  SwitchArgs arg(sw, "q");
   int iWord = 1;
-  ci.nMonth = c >= 2 ? NParseSz(argv[iWord++], kindMonth) : 1;
-  ci.nDay = c >= 3 ? NParseSz(argv[iWord++], kindDay) : 1;
-  ci.nYear = NParseSz(argv[iWord++], kindYear);
-  ci.rTime = c >= 4 ? RParseSz(argv[iWord++], kindTime) : (form.chForm == 'd' ? rNoonHours : 0.0);
-  ci.rDaylight = form.fDaylightArg ? RParseSz(argv[iWord++], kindDst) : (form.fZoneArg ? 0.0 : us.rDefDaylight);
-  ci.rZone = form.fZoneArg ? RParseSz(argv[iWord++], kindZone) : us.rDefZone;
-  ci.rLongitude = form.fZoneArg ? RParseSz(argv[iWord++], kindLon) : us.rDefLongitude;
-  ci.rLatitude = form.fZoneArg ? RParseSz(argv[iWord++], kindLat) : us.rDefLatitude;
+  ci.nMonth = c >= 2 ? arg.N(iWord++, kindMonth) : 1;
+  ci.nDay = c >= 3 ? arg.N(iWord++, kindDay) : 1;
+  ci.nYear = arg.N(iWord++, kindYear);
+  ci.rTime = c >= 4 ? arg.R(iWord++, kindTime) : (form.chForm == 'd' ? rNoonHours : 0.0);
+  ci.rDaylight = form.fDaylightArg ? arg.R(iWord++, kindDst) : (form.fZoneArg ? 0.0 : us.rDefDaylight);
+  ci.rZone = form.fZoneArg ? arg.R(iWord++, kindZone) : us.rDefZone;
+  ci.rLongitude = form.fZoneArg ? arg.R(iWord++, kindLon) : us.rDefLongitude;
+  ci.rLatitude = form.fZoneArg ? arg.R(iWord++, kindLat) : us.rDefLatitude;
+  if (arg.FBad()) return false;
   const int nShift = form.fDaylightArg ? 1 : 0;  // -qb has the daylight offset before the zone.
   if (FBadMonth("q", ci.nMonth, 1) || FBadDay("q", ci.nDay, ci.nMonth, ci.nYear, 2) ||
       FBadYear("q", ci.nYear, c < 3 ? c : 3) || FBadTime("q", ci.rTime, 4) ||
@@ -112,12 +117,12 @@ int NSwitchChart(const SwitchWord& sw) {
     return nSwitchFailed;
   }
   if (FErrorArgc("q", sw.argc, pform->cArg)) return nSwitchFailed;
-  is.fChartDataSet = 1;
   ChartInfo* pciSlot = PciOfSlot(chSlot);
   ChartInfo* pci = pciSlot != nullptr ? pciSlot : &ciCore;
   ChartInfo ci = ciCore;
-  bool fOk = chForm == 'j' ? FChartFromJulian(sw.argv[1], &ci) : FChartFromDate(*pform, sw.argv, &ci);
+  bool fOk = chForm == 'j' ? FChartFromJulian(sw, &ci) : FChartFromDate(*pform, sw, &ci);
   if (!fOk) return nSwitchFailed;
+  is.fChartDataSet = 1;
   *pci = ci;
   return pform->cArg;
 }
@@ -143,7 +148,9 @@ int NSwitchZone(const SwitchWord& sw) {
     ciCore.rZone -= 1.0;
     return 0;
   }
-  if (FBadReal("z", rZone, -rZoneLimit, rZoneLimit, 0)) return nSwitchFailed;
+  SwitchArgs arg(sw, "z", false);
+  rZone = arg.R(1, kindZone);
+  if (arg.FBad() || FBadReal("z", rZone, -rZoneLimit, rZoneLimit, 0)) return nSwitchFailed;
   us.rDefZone = ciCore.rZone = rZone;
   return 1;
 }
@@ -155,15 +162,18 @@ int NSwitchDaylight(const SwitchWord& sw) {
     us.rDefDaylight = ciCore.rDaylight = FlagRule(us.rDefDaylight != 0.0, sw) ? 1.0 : 0.0;
     return 0;
   }
-  if (FBadReal("z0", rDst, -rZoneLimit, rZoneLimit, 0)) return nSwitchFailed;
+  SwitchArgs arg(sw, "z0", false);
+  rDst = arg.R(1, kindDst);
+  if (arg.FBad() || FBadReal("z0", rDst, -rZoneLimit, rZoneLimit, 0)) return nSwitchFailed;
   us.rDefDaylight = ciCore.rDaylight = rDst;
   return 1;
 }
 
 int NSwitchLocation(const SwitchWord& sw) {
-  double rLon = RParseSz(sw.argv[1], kindLon);
-  double rLat = RParseSz(sw.argv[2], kindLat);
-  if (FBadReal("zl", rLon, -rLongitudeLimit, rLongitudeLimit, 1) ||
+  SwitchArgs arg(sw, "zl");
+  double rLon = arg.R(1, kindLon);
+  double rLat = arg.R(2, kindLat);
+  if (arg.FBad() || FBadReal("zl", rLon, -rLongitudeLimit, rLongitudeLimit, 1) ||
       FBadReal("zl", rLat, -rLatitudeLimit, rLatitudeLimit, 2))
     return nSwitchFailed;
   us.rDefLongitude = ciCore.rLongitude = rLon;
@@ -206,6 +216,7 @@ constexpr ZoneForm rgZoneForm[] = {
 int NSwitchZoneForm(const SwitchWord& sw, const ZoneForm& form) {
   if (FErrorArgc(form.szName, sw.argc, form.cArg)) return nSwitchFailed;
   const char* sz = sw.argv[1];
+  SwitchArgs arg(sw, form.szName, form.cArg > 1);
   switch (form.chForm) {
     case 'l': return NSwitchLocation(sw);
     case 'j':
@@ -217,32 +228,32 @@ int NSwitchZoneForm(const SwitchWord& sw, const ZoneForm& form) {
       ciCore.szPlace = sw.argv[2];
       return 2;
     case 'v': {
-      double rElev = RParseSz(sz, kindElevation);
-      if (FErrorValR("zv", rElev == rLarge || !std::isfinite(rElev), rElev, 0)) return nSwitchFailed;
+      double rElev = arg.R(1, kindElevation);
+      if (arg.FBad()) return nSwitchFailed;
       us.rDefElevation = rElev;
       return 1;
     }
     case 't': {
-      double rTime = RParseSz(sz, kindTime);
-      if (FBadTime("zt", rTime, 0)) return nSwitchFailed;
+      double rTime = arg.R(1, kindTime);
+      if (arg.FBad() || FBadTime("zt", rTime, 0)) return nSwitchFailed;
       ciCore.rTime = rTime;
       return 1;
     }
     case 'd': {
-      int nDay = NParseSz(sz, kindDay);
-      if (FBadDay("zd", nDay, ciCore.nMonth, ciCore.nYear, 0)) return nSwitchFailed;
+      int nDay = arg.N(1, kindDay);
+      if (arg.FBad() || FBadDay("zd", nDay, ciCore.nMonth, ciCore.nYear, 0)) return nSwitchFailed;
       ciCore.nDay = nDay;
       return 1;
     }
     case 'm': {
-      int nMonth = NParseSz(sz, kindMonth);
-      if (FBadMonth("zm", nMonth, 0)) return nSwitchFailed;
+      int nMonth = arg.N(1, kindMonth);
+      if (arg.FBad() || FBadMonth("zm", nMonth, 0)) return nSwitchFailed;
       ciCore.nMonth = nMonth;
       return 1;
     }
     case 'y': {
-      int nYear = NParseSz(sz, kindYear);
-      if (FBadYear("zy", nYear, 0)) return nSwitchFailed;
+      int nYear = arg.N(1, kindYear);
+      if (arg.FBad() || FBadYear("zy", nYear, 0)) return nSwitchFailed;
       ciCore.nYear = nYear;
       return 1;
     }
@@ -326,8 +337,10 @@ int NSwitchRelation(const SwitchWord& sw) {
   if (FErrorArgc("r", sw.argc, cArg)) return nSwitchFailed;
   int nFirst = 1, nSecond = 1;
   if (fRatios) {
-    nFirst = NFromSz(sw.argv[3]);
-    nSecond = NFromSz(sw.argv[4]);
+    SwitchArgs arg(sw, "r");
+    nFirst = arg.N(3);
+    nSecond = arg.N(4);
+    if (arg.FBad()) return nSwitchFailed;
     // The weights divide the sum of the two charts: they may not cancel out.
     if (FErrorValN("r", static_cast<long long>(nFirst) + nSecond == 0, nSecond, 4)) return nSwitchFailed;
   }

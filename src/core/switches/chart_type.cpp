@@ -1,8 +1,10 @@
 #include "core/switches/chart_type.h"
 
 #include <array>
+#include <climits>
 
 #include "core/model/settings.h"
+#include "core/switches/args.h"
 #include "core/switches/search.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
@@ -20,9 +22,14 @@ inline constexpr int nTextColumnsMax = 200;
 inline constexpr int nGraphicsSizeMin = 180;
 inline constexpr int nGraphicsSizeMax = 4096;
 
-// The optional number after a switch: taken when the next word reads as nonzero. 0 when there is none.
-int NOptionalArg(const SwitchWord& sw, int iWord = 1) {
-  return sw.argc > iWord ? NFromSz(sw.argv[iWord]) : 0;
+// The optional number after a switch: taken when the next word reads as nonzero. 0 when there is none, and
+// nOptionalBad after the message when the word taken is no whole number ("12abc").
+constexpr int nOptionalBad = INT_MIN;
+int NOptionalArg(const SwitchWord& sw, const char* szName, bool fNumbered) {
+  if (sw.argc <= 1 || NFromSz(sw.argv[1]) == 0) return 0;
+  SwitchArgs arg(sw, szName, fNumbered);
+  const int n = arg.N(1);
+  return arg.FBad() ? nOptionalBad : n;
 }
 
 bool FDigit(char ch) {
@@ -40,7 +47,8 @@ int NSwitchV(const SwitchWord& sw) {
 
 int NSwitchW(const SwitchWord& sw) {
   if (sw.Sub1() == '0') ApplyFlagRule(us.fWheelHouseOrderAlt, sw);
-  int nRows = NOptionalArg(sw);
+  int nRows = NOptionalArg(sw, "w", false);
+  if (nRows == nOptionalBad) return nSwitchFailed;
   int cUsed = 0;
   if (nRows != 0) {
     if (FErrorValN("w", nRows < 1 || nRows > nWheelRowsMax, nRows, 0)) return nSwitchFailed;
@@ -58,8 +66,11 @@ bool FGraphicsSizeBad(int n) {
 // -ge, -geometry: the size of the graphic chart; both sizes change only when both pass.
 int NSwitchGeometry(const SwitchWord& sw) {
   if (FErrorArgc("geometry", sw.argc, 1)) return nSwitchFailed;
-  int nX = NFromSz(sw.argv[1]);
-  int nY = sw.argc > 2 ? NFromSz(sw.argv[2]) : 0;
+  SwitchArgs arg(sw, "geometry");
+  int nX = arg.N(1);
+  // The second size is optional: taken when it reads nonzero.
+  int nY = sw.argc > 2 && NFromSz(sw.argv[2]) != 0 ? arg.N(2) : 0;
+  if (arg.FBad()) return nSwitchFailed;
   int cUsed = 2;
   if (nY == 0) {
     nY = nX;
@@ -128,16 +139,18 @@ int NSwitchZ(const SwitchWord& sw) {
 
 int NSwitchL(const SwitchWord& sw) {
   if (sw.Sub1() == '0') ApplyFlagRule(us.fAstroCrossings, sw);
-  int nStep = NOptionalArg(sw);
+  int nStep = NOptionalArg(sw, "L", true);
+  if (nStep == nOptionalBad) return nSwitchFailed;
   int cUsed = 0;
   if (nStep != 0) {
     if (FErrorValN("L", nStep < 1 || nStep > nAstroStepMax, nStep, 1)) return nSwitchFailed;
     us.nAstroStep = nStep;
     cUsed = 1;
     if (sw.argc > 2) {
-      int nDist = NFromSz(sw.argv[2]);
-      if (nDist != 0 || FDigit(sw.argv[2][0])) {
-        if (FErrorValN("L0", nDist < 0 || nDist > nAstroCrossDistMax, nDist, 2)) return nSwitchFailed;
+      if (NFromSz(sw.argv[2]) != 0 || FDigit(sw.argv[2][0])) {
+        SwitchArgs arg(sw, "L0");
+        int nDist = arg.N(2);
+        if (arg.FBad() || FErrorValN("L0", nDist < 0 || nDist > nAstroCrossDistMax, nDist, 2)) return nSwitchFailed;
         us.nAstroCrossDist = nDist;
         cUsed = 2;
       }
@@ -164,7 +177,8 @@ int NSwitchE(const SwitchWord& sw) {
 }
 
 int NSwitchP(const SwitchWord& sw) {
-  int nCount = NOptionalArg(sw);
+  int nCount = NOptionalArg(sw, "P", false);
+  if (nCount == nOptionalBad) return nSwitchFailed;
   int cUsed = 0;
   if (nCount != 0) {
     if (FErrorValN("P", nCount < 1 || nCount > nArabicCountMax, nCount, 0)) return nSwitchFailed;
@@ -183,7 +197,8 @@ int NSwitchP(const SwitchWord& sw) {
 }
 
 int NSwitchN(const SwitchWord& sw) {
-  int nRows = NOptionalArg(sw);
+  int nRows = NOptionalArg(sw, "N", false);
+  if (nRows == nOptionalBad) return nSwitchFailed;
   int cUsed = 0;
   if (nRows != 0) {
     if (FErrorValN("N", nRows < 1, nRows, 0)) return nSwitchFailed;  // A list of no rows or fewer is no list.
@@ -200,7 +215,8 @@ int NSwitchN(const SwitchWord& sw) {
 }
 
 int NSwitchI(const SwitchWord& sw) {
-  int nColumns = NOptionalArg(sw);
+  int nColumns = NOptionalArg(sw, "I", false);
+  if (nColumns == nOptionalBad) return nSwitchFailed;
   int cUsed = 0;
   if (nColumns != 0) {
     if (FErrorValN("I", nColumns < nTextColumnsMin || nColumns > nTextColumnsMax, nColumns, 0)) return nSwitchFailed;

@@ -12,6 +12,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/switches/args.h"
 #include "core/text/alloc.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
@@ -65,12 +66,14 @@ void ChartDataEntered() {
 int NViewArgs(const SwitchWord& sw, const char* name, bool fTilt) {
   int used = 0;
   if (FOptionalNumber(sw, 1)) {
-    double r = RFromSz(sw.argv[1]);
+    double r = 0.0;
+    if (!FArgR(name, sw.argv[1], 1, kindPlain, r)) return nSwitchFailed;
     if (FErrorValR(name, !(r >= 0.0 && r <= rRotationMax), r, 1)) return nSwitchFailed;
     gs.rViewRotation = r;
     used = 1;
     if (fTilt && FOptionalNumber(sw, 2)) {
-      double t = RFromSz(sw.argv[2]);
+      double t = 0.0;
+      if (!FArgR(name, sw.argv[2], 2, kindPlain, t)) return nSwitchFailed;
       if (FErrorValR(name, !(t >= -90.0 && t <= 90.0), t, 2)) return nSwitchFailed;
       gs.rViewTilt = t;
       used = 2;
@@ -97,7 +100,8 @@ void SetTextUnits() {
 
 int NSwitchScale(const SwitchWord& sw, const char* name, bool fText) {
   if (FErrorArgc(name, sw.argc, 1)) return nSwitchFailed;
-  int n = NFromSz(sw.argv[1]);
+  int n = 0;
+  if (!FArgN(name, sw.argv[1], 1, kindPlain, n)) return nSwitchFailed;
   if (n < 100 && n > std::numeric_limits<int>::min() / 100) n *= 100;  // 1 to 4 stand for 100 to 400.
   bool fBad = fText ? (n < 100 || n > 400 || n % 50 != 0) : (n != 100 && n != 200 && n != 300 && n != 400);
   if (FErrorValN(name, fBad, n, 1)) return nSwitchFailed;
@@ -114,10 +118,12 @@ int NSwitchScale(const SwitchWord& sw, const char* name, bool fText) {
 int NSwitchSize(const SwitchWord& sw) {
   if (FErrorArgc("Xw", sw.argc, 1)) return nSwitchFailed;
   auto fBad = [](int n) { return n != 0 && (n < nSideMin || n > nSideMax); };
-  int w = NFromSz(sw.argv[1]), h = w, used = 1;
+  int w = 0;
+  if (!FArgN("Xw", sw.argv[1], 1, kindPlain, w)) return nSwitchFailed;
+  int h = w, used = 1;
   if (FErrorValN("Xw", fBad(w), w, 1)) return nSwitchFailed;
   if (sw.argc > 2 && (sw.argv[2][0] == '0' || NFromSz(sw.argv[2]) != 0)) {
-    h = NFromSz(sw.argv[2]);
+    if (!FArgN("Xw", sw.argv[2], 2, kindPlain, h)) return nSwitchFailed;
     if (FErrorValN("Xw", fBad(h), h, 2)) return nSwitchFailed;
     used = 2;
   }
@@ -141,9 +147,11 @@ int NSwitchBackdrop(const SwitchWord& sw) {
   char sub = sw.Sub2();
   if (sub == '0') {
     if (FErrorArgc("XI0", sw.argc, 2)) return nSwitchFailed;
-    double r = RFromSz(sw.argv[1]);
+    double r = 0.0;
+    if (!FArgR("XI0", sw.argv[1], 1, kindPlain, r)) return nSwitchFailed;
     if (FErrorValR("XI0", !(r >= 0.0 && r <= 100.0), r, 1)) return nSwitchFailed;
-    int n = NFromSz(sw.argv[2]);
+    int n = 0;
+    if (!FArgN("XI0", sw.argv[2], 2, kindPlain, n)) return nSwitchFailed;
     if (FErrorValN("XI0", n < -1 || n > 1, n, 2)) return nSwitchFailed;
     gs.rBackdropTransPct = r;
     gs.nBackdropFit = n;
@@ -191,7 +199,8 @@ int NSwitchObjectRotate(const SwitchWord& sw, int sign) {
   }
   const char* name = sign > 0 ? "X1" : "X2";
   if (FErrorArgc(name, sw.argc, 1)) return nSwitchFailed;
-  int obj = NParseSz(sw.argv[1], kindObject);
+  int obj = 0;
+  if (!FArgN(name, sw.argv[1], 1, kindObject, obj)) return nSwitchFailed;
   if (FErrorValN(name, !FValidObj(obj), obj, 1)) return nSwitchFailed;
   gs.nRotateObject = sign * (obj + 1);
   return 1;
@@ -202,6 +211,7 @@ int NSwitchTelescope(const SwitchWord& sw) {
   if (sw.argc > 1 && sw.argv[1][0] != '-' && sw.argv[1][0] != '=' && sw.argv[1][0] != '_') {
     int obj = NParseSz(sw.argv[1], kindObject);
     if (obj >= 0 || std::isdigit(static_cast<unsigned char>(sw.argv[1][0]))) {
+      if (!FArgN("XZ", sw.argv[1], 1, kindObject, obj)) return nSwitchFailed;
       gs.nTelescopeObject = FValidObj(obj) ? obj : -1;
       used = 1;
     }
@@ -213,7 +223,7 @@ int NSwitchTelescope(const SwitchWord& sw) {
 int NSwitchAnimation(const SwitchWord& sw) {
   int n = 10, used = 0;
   if (FOptionalNumber(sw, 1)) {
-    n = NFromSz(sw.argv[1]);
+    if (!FArgN("Xn", sw.argv[1], 1, kindPlain, n)) return nSwitchFailed;
     used = n != 0 ? 1 : 0;
     if (n == 0) n = 10;
     if (FErrorValN("Xn", n < 1 || n > 10, n, 1)) return nSwitchFailed;
@@ -251,7 +261,8 @@ int NSwitchGlyph(const SwitchWord& sw, const char* name, int kind, int lo, int h
   bool fOne = sw.Sub2() == '1';  // -YXD1, -YXA1: the letter after D or A.
   int need = fOne ? 2 : 3;
   if (FErrorArgc(name, sw.argc, need)) return nSwitchFailed;
-  int i = NParseSz(sw.argv[1], kind);
+  int i = 0;
+  if (!FArgN(name, sw.argv[1], 1, kind, i)) return nSwitchFailed;
   if (FErrorValN(name, i < lo || i > hi, i, 1)) return nSwitchFailed;
   t1[i] = *sw.argv[2] ? sw.argv[2] : d1[i];
   t2[i] = fOne ? "" : (*sw.argv[3] ? sw.argv[3] : d2[i]);
@@ -260,7 +271,8 @@ int NSwitchGlyph(const SwitchWord& sw, const char* name, int kind, int lo, int h
 
 int NSwitchFonts(const SwitchWord& sw) {
   if (FErrorArgc("YXf", sw.argc, 1)) return nSwitchFailed;
-  int n = NFromSz(sw.argv[1]);
+  int n = 0;
+  if (!FArgN("YXf", sw.argv[1], 1, kindPlain, n)) return nSwitchFailed;
   if (FErrorValN("YXf", n < 0 || n > nFontsMax, n, 1)) return nSwitchFailed;
   int result = 0;
   for (int cls = 0, pow = 10000; cls < 5; cls++, pow /= 10) {
@@ -274,7 +286,8 @@ int NSwitchFonts(const SwitchWord& sw) {
 
 int NSwitchVariants(const SwitchWord& sw) {
   if (FErrorArgc("YXG", sw.argc, 1)) return nSwitchFailed;
-  int n = NFromSz(sw.argv[1]);
+  int n = 0;
+  if (!FArgN("YXG", sw.argv[1], 1, kindPlain, n)) return nSwitchFailed;
   if (FErrorValN("YXG", n < 0 || n > nVariantsMax, n, 1)) return nSwitchFailed;
   static constexpr int rgMax[] = {2, 2, 3, 2};
   int result = 0;
@@ -315,7 +328,8 @@ int NSwitchStarLinks(const SwitchWord& sw) {
 
 int NSwitchNumberRange(const SwitchWord& sw, const char* name, int& field, int lo, int hi) {
   if (FErrorArgc(name, sw.argc, 1)) return nSwitchFailed;
-  int n = NFromSz(sw.argv[1]);
+  int n = 0;
+  if (!FArgN(name, sw.argv[1], 1, kindPlain, n)) return nSwitchFailed;
   if (FErrorValN(name, n < lo || n > hi, n, 1)) return nSwitchFailed;
   field = n;
   return 1;
@@ -323,15 +337,16 @@ int NSwitchNumberRange(const SwitchWord& sw, const char* name, int& field, int l
 
 int NSwitchDecor(const SwitchWord& sw) {
   if (FErrorArgc("YXv", sw.argc, 1)) return nSwitchFailed;
-  int style = NFromSz(sw.argv[1]);
+  int style = 0;
+  if (!FArgN("YXv", sw.argv[1], 1, kindPlain, style)) return nSwitchFailed;
   if (FErrorValN("YXv", style < 0 || style > 2, style, 1)) return nSwitchFailed;
   int used = 1, size = gs.nDecorSize, lines = gs.nDecorLines;
   if (sw.argc > 2 && std::isdigit(static_cast<unsigned char>(sw.argv[2][0]))) {
-    size = NFromSz(sw.argv[2]);
+    if (!FArgN("YXv", sw.argv[2], 2, kindPlain, size)) return nSwitchFailed;
     if (FErrorValN("YXv", size < 0 || size > 100, size, 2)) return nSwitchFailed;
     used = 2;
     if (sw.argc > 3 && std::isdigit(static_cast<unsigned char>(sw.argv[3][0]))) {
-      lines = NFromSz(sw.argv[3]);
+      if (!FArgN("YXv", sw.argv[3], 3, kindPlain, lines)) return nSwitchFailed;
       if (FErrorValN("YXv", lines < 1 || lines > 1000, lines, 3)) return nSwitchFailed;
       used = 3;
     }
@@ -344,9 +359,11 @@ int NSwitchDecor(const SwitchWord& sw) {
 
 int NSwitchPaletteEntry(const SwitchWord& sw) {
   if (FErrorArgc("YXK", sw.argc, 2)) return nSwitchFailed;
-  int k = NParseSz(sw.argv[1], kindColor);
+  int k = 0, rgb = 0;
+  if (!FArgN("YXK", sw.argv[1], 1, kindColor, k)) return nSwitchFailed;
   if (FErrorValN("YXK", k < 0 || k >= cPalette, k, 1)) return nSwitchFailed;
-  rgbbmp[k] = NParseSz(sw.argv[2], kindRGB);
+  if (!FArgN("YXK", sw.argv[2], 2, kindRGB, rgb)) return nSwitchFailed;
+  rgbbmp[k] = rgb;
   return 2;
 }
 
@@ -367,8 +384,11 @@ int NProcessSwitchesX(const SwitchWord& sw) {
     case 'C': ApplyFlagRule(gs.fHouseBoundaries, sw); return 0;
     case 'E': {
       if (FErrorArgc("XE", sw.argc, 2)) return nSwitchFailed;
-      gs.nAsteroidLow = NFromSz(sw.argv[1]);
-      gs.nAsteroidHigh = NFromSz(sw.argv[2]);
+      int nLow = 0, nHigh = 0;
+      if (!FArgN("XE", sw.argv[1], 1, kindPlain, nLow) || !FArgN("XE", sw.argv[2], 2, kindPlain, nHigh))
+        return nSwitchFailed;
+      gs.nAsteroidLow = nLow;
+      gs.nAsteroidHigh = nHigh;
       char d = sw.Sub2();
       if (d >= '0' && d <= '3') gs.nAsteroidMarks = d - '0';
       return 2;
@@ -435,7 +455,7 @@ int NProcessSwitchesX(const SwitchWord& sw) {
     case 'u': ApplyFlagRule(gs.fDrawBorder, sw); return 0;
     case 'v':
       if (FErrorArgc("Xv", sw.argc, 1)) return nSwitchFailed;
-      gs.nWedgeFill = NFromSz(sw.argv[1]);
+      if (!FArgN("Xv", sw.argv[1], 1, kindPlain, gs.nWedgeFill)) return nSwitchFailed;
       return 1;
     case 'w': return NSwitchSize(sw);
     case 'x': ApplyFlagRule(gs.fHeavyLines, sw); return 0;
@@ -467,16 +487,16 @@ int NProcessSwitchesRareX(const SwitchWord& sw) {
       return NSwitchPaletteEntry(sw);
     case 'S':
       if (FErrorArgc("YXS", sw.argc, 1)) return nSwitchFailed;
-      gs.rOrbitRadius = RFromSz(sw.argv[1]);
+      if (!FArgR("YXS", sw.argv[1], 1, kindPlain, gs.rOrbitRadius)) return nSwitchFailed;
       return 1;
     case 'U': return NSwitchStarLinks(sw);
     case 'W':
       if (FErrorArgc("YXW", sw.argc, 1)) return nSwitchFailed;
-      gs.nGlobeGrid = NFromSz(sw.argv[1]);
+      if (!FArgN("YXW", sw.argv[1], 1, kindPlain, gs.nGlobeGrid)) return nSwitchFailed;
       return 1;
     case 'a':
       if (FErrorArgc("YXa", sw.argc, 1)) return nSwitchFailed;
-      gs.nMaxDash = NFromSz(sw.argv[1]);
+      if (!FArgN("YXa", sw.argv[1], 1, kindPlain, gs.nMaxDash)) return nSwitchFailed;
       return 1;
     case 'e': ApplyFlagRule(gs.fAlignEcliptic, sw); return 0;
     case 'f': return NSwitchFonts(sw);
@@ -484,10 +504,10 @@ int NProcessSwitchesRareX(const SwitchWord& sw) {
     case 'j':
       if (FErrorArgc("YXj", sw.argc, 1)) return nSwitchFailed;
       if (sub2 == '0') {
-        gs.nTrailRise = NFromSz(sw.argv[1]);
+        if (!FArgN("YXj", sw.argv[1], 1, kindPlain, gs.nTrailRise)) return nSwitchFailed;
         return 1;
       }
-      gs.nTrailLength = NFromSz(sw.argv[1]);
+      if (!FArgN("YXj", sw.argv[1], 1, kindPlain, gs.nTrailLength)) return nSwitchFailed;
       gi.prTrailRing.clear();
       gi.nTrailSlot = gi.nTrailFilled = 0;
       return 1;
@@ -498,12 +518,15 @@ int NProcessSwitchesRareX(const SwitchWord& sw) {
     case 'p':
       if (sub2 == '0') {
         if (FErrorArgc("YXp0", sw.argc, 2)) return nSwitchFailed;
-        gs.rPaperWidthIn = RParseSz(sw.argv[1], kindLength);
-        gs.rPaperHeightIn = RParseSz(sw.argv[2], kindLength);
+        double rWidth = 0.0, rHeight = 0.0;
+        if (!FArgR("YXp0", sw.argv[1], 1, kindLength, rWidth) || !FArgR("YXp0", sw.argv[2], 2, kindLength, rHeight))
+          return nSwitchFailed;
+        gs.rPaperWidthIn = rWidth;
+        gs.rPaperHeightIn = rHeight;
         return 2;
       }
       if (FErrorArgc("YXp", sw.argc, 1)) return nSwitchFailed;
-      gs.nPaperLayout = NFromSz(sw.argv[1]);
+      if (!FArgN("YXp", sw.argv[1], 1, kindPlain, gs.nPaperLayout)) return nSwitchFailed;
       return 1;
     case 't':
       if (FErrorArgc("YXt", sw.argc, 1)) return nSwitchFailed;

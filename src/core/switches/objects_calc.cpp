@@ -11,6 +11,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/switches/args.h"
 #include "core/switches/date_tests.h"
 #include "core/switches/restrictions.h"
 #include "core/text/messages.h"
@@ -46,16 +47,23 @@ char ChSub1(const SwitchWord& sw) {
   return sw.argv[0][sw.iAfterLetter - 1] == '\0' ? '\0' : sw.Sub1();
 }
 
-// The optional object argument of -h, -1 and -2: the object of the next word, or -1 when there is none.
-int ObjOptional(const SwitchWord& sw) {
-  return sw.argc > 1 ? NParseSz(sw.argv[1], kindObject) : -1;
+// The optional object argument of -h, -1 and -2: the object of the next word, or -1 when there is none; a word
+// that starts like an object number but is none is refused (*pfBad).
+int ObjOptional(const SwitchWord& sw, const char* szName, bool* pfBad) {
+  *pfBad = false;
+  if (sw.argc <= 1 || NParseSz(sw.argv[1], kindObject) < 0) return -1;
+  SwitchArgs arg(sw, szName, false);
+  const int obj = arg.N(1, kindObject);
+  *pfBad = arg.FBad();
+  return obj;
 }
 
 // -A alone: the number of aspects in use.
 int NSwitchAspectCount(const SwitchWord& sw) {
   if (FErrorArgc("A", sw.argc, 1)) return nSwitchFailed;
-  const int n = NParseSz(sw.argv[1], kindAspect);
-  if (FErrorValN("A", FOutN(n, 0, cAspect), n, 0)) return nSwitchFailed;
+  SwitchArgs arg(sw, "A", false);
+  const int n = arg.N(1, kindAspect);
+  if (arg.FBad() || FErrorValN("A", FOutN(n, 0, cAspect), n, 0)) return nSwitchFailed;
   for (int asp = us.nAspectCount + 1; asp <= n; asp++) ignorea[asp] = 0;
   for (int asp = n + 1; asp <= cAspect; asp++) ignorea[asp] = 1;
   us.nAspectCount = n;
@@ -66,10 +74,12 @@ int NSwitchAspectCount(const SwitchWord& sw) {
 int NSwitchOrbEntry(const SwitchWord& sw, char ch) {
   if (FErrorArgc("A", sw.argc, 2)) return nSwitchFailed;
   const bool fAspect = ch == 'o' || ch == 'a';
-  const int i = NParseSz(sw.argv[1], fAspect ? kindAspect : kindObject);
-  if (FErrorValN("A", fAspect ? FOutN(i, 1, cAspect) : FOutN(i, 0, objStarsEntry), i, 1)) return nSwitchFailed;
-  const double r = RParseSz(sw.argv[2], kindNone);
-  if (FErrorValR("A", FOutR(r, -rOrbMax, rOrbMax), r, 2)) return nSwitchFailed;
+  SwitchArgs arg(sw, "A");
+  const int i = arg.N(1, fAspect ? kindAspect : kindObject);
+  if (arg.FBad() || FErrorValN("A", fAspect ? FOutN(i, 1, cAspect) : FOutN(i, 0, objStarsEntry), i, 1))
+    return nSwitchFailed;
+  const double r = arg.R(2, kindNone);
+  if (arg.FBad() || FErrorValR("A", FOutR(r, -rOrbMax, rOrbMax), r, 2)) return nSwitchFailed;
   switch (ch) {
     case 'o': rAspOrb[i] = r; break;
     case 'a': rAspAngle[i] = r; break;
@@ -98,9 +108,10 @@ int NSwitchHouses3D(const SwitchWord& sw) {
   int cUsed = 0;
   if (sw.argc > 1) {
     const char* sz = sw.argv[1];
-    const int n = NFromSz(sz);
-    if (n != 0 || std::isdigit(static_cast<unsigned char>(sz[0]))) {
-      if (FErrorValN("c3", n > nHouse3DModeMax, n, 0)) return nSwitchFailed;
+    SwitchArgs arg(sw, "c3", false);
+    if (NFromSz(sz) != 0 || std::isdigit(static_cast<unsigned char>(sz[0]))) {
+      const int n = arg.N(1);
+      if (arg.FBad() || FErrorValN("c3", n > nHouse3DModeMax, n, 0)) return nSwitchFailed;
       if (n < 1) {
         us.fHouses3D = 0;
         return 0;
@@ -116,12 +127,9 @@ int NSwitchHouses3D(const SwitchWord& sw) {
 int NSwitchHouseSystem(const SwitchWord& sw) {
   if (sw.Sub1() == '3') return NSwitchHouses3D(sw);
   if (FErrorArgc("c", sw.argc, 1)) return nSwitchFailed;
-  const int n = NParseSz(sw.argv[1], kindSystem);  // -1 for a name that is no system.
-  if (n < 0) {
-    FErrorValR("c", true, rLarge, 0);  // A name that is no house system reads as a bad value.
-    return nSwitchFailed;
-  }
-  if (FErrorValN("c", FOutN(n, 0, cSystem - 1), n, 0)) return nSwitchFailed;
+  SwitchArgs arg(sw, "c", false);
+  const int n = arg.N(1, kindSystem);  // A name that is no house system is a bad value.
+  if (arg.FBad() || FErrorValN("c", FOutN(n, 0, cSystem - 1), n, 0)) return nSwitchFailed;
   us.nHouseSysIndex = n;
   return 1;
 }
@@ -131,9 +139,10 @@ int NSwitchZodiac(const SwitchWord& sw) {
   int cUsed = 0;
   if (sw.argc > 1) {
     const char* sz = sw.argv[1];
-    const double r = RFromSz(sz);
-    if (r != 0.0 || sz[0] == '~' || std::isdigit(static_cast<unsigned char>(sz[0]))) {
-      if (FErrorValR("s", FOutR(r, -rOrbMax, rOrbMax), r, 0)) return nSwitchFailed;
+    if (RFromSz(sz) != 0.0 || sz[0] == '~' || std::isdigit(static_cast<unsigned char>(sz[0]))) {
+      SwitchArgs arg(sw, "s", false);
+      const double r = arg.R(1);
+      if (arg.FBad() || FErrorValR("s", FOutR(r, -rOrbMax, rOrbMax), r, 0)) return nSwitchFailed;
       us.rZodiacShift = r;
       cUsed = 1;
     }
@@ -154,7 +163,9 @@ int NSwitchZodiac(const SwitchWord& sw) {
 
 // -h: the central object; alone it switches between the Earth and the Sun.
 int NSwitchCentral(const SwitchWord& sw) {
-  int obj = ObjOptional(sw);
+  bool fBad = false;
+  int obj = ObjOptional(sw, "h", &fBad);
+  if (fBad) return nSwitchFailed;
   const int cUsed = obj >= 0 ? 1 : 0;
   if (obj < 0) obj = FlagRule(us.objCentral != objEarth, sw) ? objSun : objEarth;
   if (FErrorValN("h", obj >= cObj || (obj >= objFortune && obj <= objLastCusp), obj, 0)) return nSwitchFailed;
@@ -164,10 +175,12 @@ int NSwitchCentral(const SwitchWord& sw) {
 
 // -1 and -2: an object (the Sun when none is given) on the Ascendant or the Midheaven.
 int NSwitchAngleObject(const SwitchWord& sw, char chLetter) {
-  int obj = ObjOptional(sw);
+  const char szName[] = {chLetter, '\0'};
+  bool fBad = false;
+  int obj = ObjOptional(sw, szName, &fBad);
+  if (fBad) return nSwitchFailed;
   const int cUsed = obj >= 0 ? 1 : 0;
   if (obj < 0) obj = objSun;
-  const char szName[] = {chLetter, '\0'};
   if (FErrorValN(szName, obj >= cObj, obj, 0)) return nSwitchFailed;
   if (sw.fOff)
     us.nAngleObject = 0;
@@ -181,7 +194,9 @@ int NSwitchAngleObject(const SwitchWord& sw, char chLetter) {
 int NSwitchDwads(const SwitchWord& sw) {
   int n = 1, cUsed = 0;
   if (sw.argc > 1 && (std::isdigit(static_cast<unsigned char>(sw.argv[1][0])) || sw.argv[1][0] == '~')) {
-    n = NFromSz(sw.argv[1]);
+    SwitchArgs arg(sw, "4", false);
+    n = arg.N(1);
+    if (arg.FBad()) return nSwitchFailed;
     cUsed = 1;
   }
   if (FErrorValN("4", FOutN(n, 0, nDwadNestMax), n, 0)) return nSwitchFailed;
@@ -191,8 +206,9 @@ int NSwitchDwads(const SwitchWord& sw) {
 
 int NSwitchHarmonic(const SwitchWord& sw) {
   if (FErrorArgc("x", sw.argc, 1)) return nSwitchFailed;
-  const double r = RFromSz(sw.argv[1]);
-  if (FErrorValR("x", FOutR(r, -rHarmonicMax, rHarmonicMax), r, 0)) return nSwitchFailed;
+  SwitchArgs arg(sw, "x", false);
+  const double r = arg.R(1);
+  if (arg.FBad() || FErrorValR("x", FOutR(r, -rHarmonicMax, rHarmonicMax), r, 0)) return nSwitchFailed;
   us.rHarmonicFactor = r;
   return 1;
 }
@@ -200,8 +216,9 @@ int NSwitchHarmonic(const SwitchWord& sw) {
 // -pC and -pd: one nonzero factor.
 int NSwitchProgressFactor(const SwitchWord& sw, const char* szName, double& rField) {
   if (FErrorArgc(szName, sw.argc, 1)) return nSwitchFailed;
-  const double r = RFromSz(sw.argv[1]);
-  if (FErrorValR(szName, r == 0.0 || !std::isfinite(r), r, 0)) return nSwitchFailed;
+  SwitchArgs arg(sw, szName, false);
+  const double r = arg.R(1);
+  if (arg.FBad() || FErrorValR(szName, r == 0.0, r, 0)) return nSwitchFailed;
   rField = r;
   return 1;
 }
@@ -210,11 +227,12 @@ int NSwitchProgressFactor(const SwitchWord& sw, const char* szName, double& rFie
 int NSwitchProgressDate(const SwitchWord& sw, bool fTime) {
   const int cArg = fTime ? 4 : 3;
   if (FErrorArgc("p", sw.argc, cArg)) return nSwitchFailed;
-  const int nMonth = NParseSz(sw.argv[1], kindMonth);
-  const int nDay = NParseSz(sw.argv[2], kindDay);
-  const int nYear = NParseSz(sw.argv[3], kindYear);
-  const double rTime = fTime ? RParseSz(sw.argv[4], kindTime) : 0.0;
-  if (FBadMonth("p", nMonth, 1) || FBadDay("p", nDay, nMonth, nYear, 2) || FBadYear("p", nYear, 3) ||
+  SwitchArgs arg(sw, "p");
+  const int nMonth = arg.N(1, kindMonth);
+  const int nDay = arg.N(2, kindDay);
+  const int nYear = arg.N(3, kindYear);
+  const double rTime = fTime ? arg.R(4, kindTime) : 0.0;
+  if (arg.FBad() || FBadMonth("p", nMonth, 1) || FBadDay("p", nDay, nMonth, nYear, 2) || FBadYear("p", nYear, 3) ||
       (fTime && FBadTime("p", rTime, 4)))
     return nSwitchFailed;
   ciTran.nMonth = nMonth;
@@ -255,32 +273,35 @@ int NSwitchProgress(const SwitchWord& sw) {
 }
 
 // An object argument 0 to 130 of the forced-position switches.
-bool FForceObj(const char* szName, const char* sz, int nParam, int* pobj) {
-  *pobj = NParseSz(sz, kindObject);
-  return !FErrorValN(szName, !FValidObj(*pobj), *pobj, nParam);
+bool FForceObj(const SwitchWord& sw, const char* szName, int nParam, int* pobj) {
+  SwitchArgs arg(sw, szName);
+  *pobj = arg.N(nParam, kindObject);
+  return !arg.FBad() && !FErrorValN(szName, !FValidObj(*pobj), *pobj, nParam);
 }
 
 int NSwitchForce(const SwitchWord& sw) {
   int obj, obj1, obj2;
   if (sw.Sub1() == 'm') {
     if (FErrorArgc("Fm", sw.argc, 3)) return nSwitchFailed;
-    if (!FForceObj("Fm", sw.argv[1], 1, &obj) || !FForceObj("Fm", sw.argv[2], 2, &obj1) ||
-        !FForceObj("Fm", sw.argv[3], 3, &obj2))
+    if (!FForceObj(sw, "Fm", 1, &obj) || !FForceObj(sw, "Fm", 2, &obj1) || !FForceObj(sw, "Fm", 3, &obj2))
       return nSwitchFailed;
     force[obj] = RForceMidpoint(obj1, obj2);
     return 3;
   }
   if (sw.fOff) {
     if (FErrorArgc("F", sw.argc, 1)) return nSwitchFailed;
-    if (!FForceObj("F", sw.argv[1], 1, &obj)) return nSwitchFailed;
+    if (!FForceObj(sw, "F", 1, &obj)) return nSwitchFailed;
     force[obj] = 0.0;
     return 1;
   }
   if (FErrorArgc("F", sw.argc, 3)) return nSwitchFailed;
-  if (!FForceObj("F", sw.argv[1], 1, &obj)) return nSwitchFailed;
-  const int sign = NParseSz(sw.argv[2], kindSign);
-  if (FErrorValN("F", FOutN(sign, signAries, signPisces), sign, 2)) return nSwitchFailed;
-  const double rPos = 30.0 * (sign - 1) + RFromSz(sw.argv[3]);
+  if (!FForceObj(sw, "F", 1, &obj)) return nSwitchFailed;
+  SwitchArgs arg(sw, "F");
+  const int sign = arg.N(2, kindSign);
+  if (arg.FBad() || FErrorValN("F", FOutN(sign, signAries, signPisces), sign, 2)) return nSwitchFailed;
+  const double rDeg = arg.R(3);
+  if (arg.FBad()) return nSwitchFailed;
+  const double rPos = 30.0 * (sign - 1) + rDeg;
   if (FErrorValR("F", !(rPos >= 0.0 && rPos < 360.0), rPos, 0)) return nSwitchFailed;
   force[obj] = rPos + 360.0;
   return 3;
@@ -314,9 +335,10 @@ int NSwitchEngine(const SwitchWord& sw) {
 int NSwitchDayOffset(const SwitchWord& sw, bool fForward) {
   int n = 1, cUsed = 0;
   if (sw.argc > 1) {
-    const int nWord = NFromSz(sw.argv[1]);
-    if (nWord != 0) {
-      n = nWord;
+    if (NFromSz(sw.argv[1]) != 0) {
+      SwitchArgs arg(sw, fForward ? "+" : "-", false);
+      n = arg.N(1);
+      if (arg.FBad()) return nSwitchFailed;
       cUsed = 1;
     }
   }

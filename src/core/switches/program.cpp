@@ -7,6 +7,7 @@
 #include "core/expression/eval.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/switches/args.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
 
@@ -58,7 +59,8 @@ int NSwitchExpression(const SwitchWord& sw) {
   }
   if (FErrorArgc("~", sw.argc, ch1 == 'M' ? 2 : 1)) return nSwitchFailed;
   if (ch1 == 'M') {
-    const int n = NFromSz(sw.argv[1]);
+    int n = 0;
+    if (!FArgN("~M", sw.argv[1], 1, kindPlain, n)) return nSwitchFailed;
     if (FErrorValN("~M", n < 0 || n >= cExpMacro, n, 1)) return nSwitchFailed;
     rgszExpMacro[n] = sw.argv[2];
     return 2;
@@ -89,7 +91,8 @@ int NSwitchMacro(const SwitchWord& sw) {
   if (ch >= '1' && ch <= '0' + cChartSlot) return NSwitchWheelLines(sw, ch - '0');
   const bool fDefine = ch == '0';
   if (FErrorArgc("M", sw.argc, fDefine ? 2 : 1)) return nSwitchFailed;
-  const int n = NFromSz(sw.argv[1]);
+  int n = 0;
+  if (!FArgN("M", sw.argv[1], 1, kindPlain, n)) return nSwitchFailed;
   if (FErrorValN("M", n < 1 || n > cMacro, n, 1)) return nSwitchFailed;
   if (fDefine) {
     szMacro[n - 1] = sw.argv[2];

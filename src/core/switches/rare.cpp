@@ -10,6 +10,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/switches/args.h"
 #include "core/switches/graphics_switches.h"
 #include "core/switches/table_switches.h"
 #include "core/text/messages.h"
@@ -43,10 +44,11 @@ void SwitchAnglesAsCusps(const SwitchWord& sw) {
 // -Y1 and -Y10: rotate one object onto another's position (or its sign's start).
 int NSwitchRotate(const SwitchWord& sw) {
   if (FErrorArgc("Y1", sw.argc, 2)) return nSwitchFailed;
-  const int obj1 = NParseSz(sw.argv[1], kindObject);
-  if (FErrorValN("Y1", !FValidObj(obj1), obj1, 1)) return nSwitchFailed;
-  const int obj2 = NParseSz(sw.argv[2], kindObject);
-  if (FErrorValN("Y1", !FValidObj(obj2), obj2, 2)) return nSwitchFailed;
+  SwitchArgs arg(sw, "Y1");
+  const int obj1 = arg.N(1, kindObject);
+  if (arg.FBad() || FErrorValN("Y1", !FValidObj(obj1), obj1, 1)) return nSwitchFailed;
+  const int obj2 = arg.N(2, kindObject);
+  if (arg.FBad() || FErrorValN("Y1", !FValidObj(obj2), obj2, 2)) return nSwitchFailed;
   us.objRotateFrom = obj1;
   us.objRotateTo = obj2;
   us.fRotateToSignStart = sw.Sub2() == '0' && !sw.fOff;
@@ -56,8 +58,9 @@ int NSwitchRotate(const SwitchWord& sw) {
 // One whole number with a range, for -YQ, -YP and -Yb.
 int NSwitchNumber(const SwitchWord& sw, const char* szName, int& nField, int nLo, int nHi) {
   if (FErrorArgc(szName, sw.argc, 1)) return nSwitchFailed;
-  const int n = NFromSz(sw.argv[1]);
-  if (FErrorValN(szName, n < nLo || n > nHi, n, 0)) return nSwitchFailed;
+  SwitchArgs arg(sw, szName, false);
+  const int n = arg.N(1);
+  if (arg.FBad() || FErrorValN(szName, n < nLo || n > nHi, n, 0)) return nSwitchFailed;
   nField = n;
   return 1;
 }
@@ -81,8 +84,9 @@ int NSwitchSearchDir(const SwitchWord& sw) {
 // One real number that any finite value may take.
 int NSwitchReal(const SwitchWord& sw, const char* szName, double& rField) {
   if (FErrorArgc(szName, sw.argc, 1)) return nSwitchFailed;
-  const double r = RFromSz(sw.argv[1]);
-  if (FErrorValR(szName, !std::isfinite(r), r, 0)) return nSwitchFailed;
+  SwitchArgs arg(sw, szName, false);
+  const double r = arg.R(1);
+  if (arg.FBad()) return nSwitchFailed;
   rField = r;
   return 1;
 }
@@ -96,10 +100,14 @@ int NSwitchClock(const SwitchWord& sw) {
       return 0;
     case 'O': return NSwitchReal(sw, "Yz", us.rObjShiftHours);
     case 'C': return NSwitchReal(sw, "Yz", us.rCuspShiftHours);
-    default:
+    default: {
       if (FErrorArgc("Yz", sw.argc, 1)) return nSwitchFailed;
-      us.lNowOffsetMin = NFromSz(sw.argv[1]);
+      SwitchArgs arg(sw, "Yz", false);
+      const int n = arg.N(1);
+      if (arg.FBad()) return nSwitchFailed;
+      us.lNowOffsetMin = n;
       return 1;
+    }
   }
 }
 
@@ -116,8 +124,10 @@ int NSwitchLoadTables(const SwitchWord& sw) {
   // What is left of the switch's own line (the second half of a CR LF pair) is dropped.
   const int chNext = std::fgetc(file);
   if (chNext >= chPrintFirst && chNext <= chPrintLast) std::ungetc(chNext, file);
-  const int n1 = NFromSz(sw.argv[1]);
-  const int n2 = cArg > 1 ? NFromSz(sw.argv[2]) : 0;
+  SwitchArgs arg(sw, "YY", cArg > 1);
+  const int n1 = arg.N(1);
+  const int n2 = cArg > 1 ? arg.N(2) : 0;
+  if (arg.FBad()) return nSwitchFailed;
   bool fOk;
   switch (ch) {
     case '1': fOk = FLoadZoneRules(file, n1, n2); break;

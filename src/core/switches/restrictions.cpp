@@ -3,6 +3,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/switches/args.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
 
@@ -71,10 +72,11 @@ int NRestrictObjects(const SwitchWord& sw, Table& rgf, int iSub) {
       if (FMinorObj(obj)) rgf[obj] = FlagRule(NUserRestriction(rgf[obj]), sw);
   }
   int cUsed = 0;
+  SwitchArgs arg(sw, "R", false);
   while (cUsed + 1 < sw.argc) {
-    const int obj = ObjFromWord(sw.argv[cUsed + 1]);
-    if (obj < 0) break;
-    if (FErrorValN("R", obj >= cObj, obj, 0)) {
+    if (ObjFromWord(sw.argv[cUsed + 1]) < 0) break;
+    const int obj = arg.N(cUsed + 1, kindObject);  // "12abc" starts like an object but is none.
+    if (arg.FBad() || FErrorValN("R", obj >= cObj, obj, 0)) {
       AdjustRestrictions();
       return nSwitchFailed;
     }
@@ -91,10 +93,11 @@ int NRestrictAspects(const SwitchWord& sw) {
   if (ch == '0' || ch == '1')
     for (int asp = 1; asp <= cAspect; asp++) ignorea[asp] = ch == '0';
   int cUsed = 0;
+  SwitchArgs arg(sw, "RA", false);
   while (cUsed + 1 < sw.argc) {
-    const int asp = NParseSz(sw.argv[cUsed + 1], kindAspect);
-    if (asp <= 0) break;
-    if (FErrorValN("RA", asp > cAspect, asp, 0)) return nSwitchFailed;
+    if (NParseSz(sw.argv[cUsed + 1], kindAspect) <= 0) break;
+    const int asp = arg.N(cUsed + 1, kindAspect);
+    if (arg.FBad() || FErrorValN("RA", asp > cAspect, asp, 0)) return nSwitchFailed;
     ignorea[asp] = FlagRule(ignorea[asp], sw);
     cUsed++;
   }
@@ -109,8 +112,10 @@ int NRestrictAspects(const SwitchWord& sw) {
 
 int NRequiredObject(const SwitchWord& sw) {
   if (FErrorArgc("RO", sw.argc, 1)) return nSwitchFailed;
-  const int obj = ObjFromWord(sw.argv[1]);
-  if (FErrorValN("RO", obj < -1 || obj >= cObj, obj, 0)) return nSwitchFailed;
+  // A word that is no object turns the requirement off (-1).
+  SwitchArgs arg(sw, "RO", false);
+  const int obj = ObjFromWord(sw.argv[1]) < 0 ? -1 : arg.N(1, kindObject);
+  if (arg.FBad() || FErrorValN("RO", obj < -1 || obj >= cObj, obj, 0)) return nSwitchFailed;
   us.objRequired = obj;
   return 1;
 }

@@ -4,6 +4,7 @@
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
+#include "core/switches/args.h"
 #include "core/switches/date_tests.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
@@ -60,16 +61,6 @@ void SetTranDate(const PeriodDate& date) {
   ciTran.nYear = date.year;
 }
 
-int NMonthArg(const char* sz) {
-  return NParseSz(sz, kindMonth);
-}
-int NDayArg(const char* sz) {
-  return NParseSz(sz, kindDay);
-}
-int NYearArg(const char* sz) {
-  return NParseSz(sz, kindYear);
-}
-
 // -d with a number, -dm, -dy, -dY.
 int NSwitchDayEvents(const SwitchWord& sw) {
   char ch = sw.Sub1();
@@ -78,8 +69,9 @@ int NSwitchDayEvents(const SwitchWord& sw) {
     is.fProgressedSearch = 0;
     if (ch == 'Y') {
       if (FErrorArgc("dY", sw.argc, 1)) return nSwitchFailed;
-      int nYears = NFromSz(sw.argv[1]);
-      if (FErrorValN("dY", nYears < 1, nYears, 1) || FBadSpanYears("dY", nYears, 1)) return nSwitchFailed;
+      SwitchArgs arg(sw, "dY");
+      int nYears = arg.N(1);
+      if (arg.FBad() || FErrorValN("dY", nYears < 1, nYears, 1) || FBadSpanYears("dY", nYears, 1)) return nSwitchFailed;
       us.nSpanYears = nYears;
       cUsed = 1;
     } else if (ch == 'y') {
@@ -89,7 +81,10 @@ int NSwitchDayEvents(const SwitchWord& sw) {
   } else {
     int nDivisions = sw.argc > 1 ? NFromSz(sw.argv[1]) : 0;
     if (nDivisions != 0) {
-      if (FErrorValN("d", nDivisions < 1 || nDivisions > nSearchDivisionsMax, nDivisions, 0)) return nSwitchFailed;
+      SwitchArgs arg(sw, "d", false);
+      nDivisions = arg.N(1);
+      if (arg.FBad() || FErrorValN("d", nDivisions < 1 || nDivisions > nSearchDivisionsMax, nDivisions, 0))
+        return nSwitchFailed;
       us.nSearchDivisions = nDivisions;
       cUsed = 1;
     }
@@ -115,19 +110,21 @@ int NSwitchProgressSearch(const SwitchWord& sw) {
   TranAtDefaultPlace();
   if (fClock) TranFromClock();
   PeriodDate date{ciTran.nMonth, 1, ciTran.nYear};
+  SwitchArgs arg(sw, "dp");
   if (period == periodMonth) {
     us.fSpanYear = 0;
     if (!fClock) {
-      date.month = NMonthArg(sw.argv[1]);
-      if (FBadMonth("dp", date.month, 1)) return nSwitchFailed;
-      date.year = NYearArg(sw.argv[2]);
+      date.month = arg.N(1, kindMonth);
+      if (arg.FBad() || FBadMonth("dp", date.month, 1)) return nSwitchFailed;
+      date.year = arg.N(2, kindYear);
+      if (arg.FBad()) return nSwitchFailed;
     }
   } else {
     us.fSpanYear = 1;
     date.month = 1;
-    if (!fClock) date.year = NYearArg(sw.argv[1]);
-    int nYears = period == periodYears ? NFromSz(sw.argv[2]) : 1;
-    if (FBadSpanYears("dp", nYears, 2)) return nSwitchFailed;
+    if (!fClock) date.year = arg.N(1, kindYear);
+    int nYears = period == periodYears ? arg.N(2) : 1;
+    if (arg.FBad() || FBadSpanYears("dp", nYears, 2)) return nSwitchFailed;
     us.nSpanYears = nYears;
   }
   if (FBadYear("dp", date.year, period == periodMonth ? 2 : 1)) return nSwitchFailed;
@@ -169,12 +166,15 @@ int NSwitchDayGraph(const SwitchWord& sw) {
   return 0;
 }
 
-// The step word of -E0: a unit letter (m months, y years, anything else days) and a count.
-void SetEphemStep(const char* szStep) {
-  if (szStep[0] == '\0') return;
+// The step word of -E0: a unit letter (m months, y years, anything else days) and an optional count. False
+// after the message when the count is no whole number.
+bool FSetEphemStep(const char* szStep, int nParam) {
+  if (szStep[0] == '\0') return true;
+  int nCount = 0;
+  if (szStep[1] != '\0' && !FArgN("E", szStep + 1, nParam, kindPlain, nCount)) return false;
   us.nEphemStepUnit = szStep[0] == 'm' ? 1 : (szStep[0] == 'y' ? 2 : 0);
-  int nCount = NFromSz(szStep + 1);
   us.nEphemStepSize = nCount > 0 ? nCount : 1;
+  return true;
 }
 
 int NSwitchEphemeris(const SwitchWord& sw) {
@@ -187,12 +187,13 @@ int NSwitchEphemeris(const SwitchWord& sw) {
   if (sw.Sub1() == 'y') {
     us.nSpanYears = us.fShowEphemTable;
   } else if (fYears) {
-    int nYears = NFromSz(sw.argv[iWord]);
-    if (FErrorValN("EY", nYears < 1, nYears, 1) || FBadSpanYears("EY", nYears, 1)) return nSwitchFailed;
+    SwitchArgs arg(sw, "EY");
+    int nYears = arg.N(iWord);
+    if (arg.FBad() || FErrorValN("EY", nYears < 1, nYears, 1) || FBadSpanYears("EY", nYears, 1)) return nSwitchFailed;
     us.nSpanYears = nYears;
     iWord++;
   }
-  if (fStep) SetEphemStep(sw.argv[iWord]);
+  if (fStep && !FSetEphemStep(sw.argv[iWord], cArg > 1 ? iWord : 0)) return nSwitchFailed;
   return cArg;
 }
 
@@ -231,34 +232,36 @@ int NSwitchTransits(const SwitchWord& sw) {
     TranFromClock();
     if (period != periodYears) return 0;
     if (FErrorArgc("tYn", sw.argc, 1)) return nSwitchFailed;
-    int nYears = NFromSz(sw.argv[1]);
-    if (FBadSpanYears("tYn", nYears, 1)) return nSwitchFailed;
+    SwitchArgs arg(sw, "tYn");
+    int nYears = arg.N(1);
+    if (arg.FBad() || FBadSpanYears("tYn", nYears, 1)) return nSwitchFailed;
     us.nSpanYears = nYears;
     return 1;
   }
   int cArg = period == periodDay ? 3 : (period == periodYear ? 1 : 2);
   if (FErrorArgc("t", sw.argc, cArg)) return nSwitchFailed;
   PeriodDate date;
+  SwitchArgs arg(sw, "t");
   int nYearParam = 1;
   switch (period) {
     case periodDay:
-      date = {NMonthArg(sw.argv[1]), NDayArg(sw.argv[2]), NYearArg(sw.argv[3])};
+      date = {arg.N(1, kindMonth), arg.N(2, kindDay), arg.N(3, kindYear)};
       nYearParam = 3;
       break;
     case periodMonth:
-      date = {NMonthArg(sw.argv[1]), 1, NYearArg(sw.argv[2])};
+      date = {arg.N(1, kindMonth), 1, arg.N(2, kindYear)};
       nYearParam = 2;
       break;
-    case periodYear: date.year = NYearArg(sw.argv[1]); break;
+    case periodYear: date.year = arg.N(1, kindYear); break;
     case periodYears: {
-      date.year = NYearArg(sw.argv[1]);
-      int nYears = NFromSz(sw.argv[2]);
-      if (FBadSpanYears("t", nYears, 2)) return nSwitchFailed;
+      date.year = arg.N(1, kindYear);
+      int nYears = arg.N(2);
+      if (arg.FBad() || FBadSpanYears("t", nYears, 2)) return nSwitchFailed;
       us.nSpanYears = nYears;
       break;
     }
   }
-  if (FBadYear("t", date.year, nYearParam) || FBadMonth("t", date.month, 1)) return nSwitchFailed;
+  if (arg.FBad() || FBadYear("t", date.year, nYearParam) || FBadMonth("t", date.month, 1)) return nSwitchFailed;
   if (period == periodDay && FBadDay("td", date.day, date.month, date.year, 2)) return nSwitchFailed;
   SetTranDate(date);
   return cArg;
@@ -278,9 +281,11 @@ int NSwitchTransitsByPower(const SwitchWord& sw) {
   }
   int cArg = fTime ? 4 : 3;
   if (FErrorArgc("T", sw.argc, cArg)) return nSwitchFailed;
-  PeriodDate date{NMonthArg(sw.argv[1]), NDayArg(sw.argv[2]), NYearArg(sw.argv[3])};
-  double rTime = fTime ? RParseSz(sw.argv[4], kindTime) : ciMain.rTime;
-  if (FBadMonth("T", date.month, 1) || FBadYear("T", date.year, 3) || FBadDay("T", date.day, date.month, date.year, 2))
+  SwitchArgs arg(sw, "T");
+  PeriodDate date{arg.N(1, kindMonth), arg.N(2, kindDay), arg.N(3, kindYear)};
+  double rTime = fTime ? arg.R(4, kindTime) : ciMain.rTime;
+  if (arg.FBad() || FBadMonth("T", date.month, 1) || FBadYear("T", date.year, 3) ||
+      FBadDay("T", date.day, date.month, date.year, 2))
     return nSwitchFailed;
   if (fTime && FBadTime("Tt", rTime, 4)) return nSwitchFailed;
   SetTranDate(date);
@@ -321,13 +326,14 @@ int NSwitchTransitGraph(const SwitchWord& sw) {
   int cArg = period == periodDay ? 3 : (period == periodMonth ? 2 : 1);
   if (FErrorArgc("V", sw.argc, cArg)) return nSwitchFailed;
   PeriodDate date;
+  SwitchArgs arg(sw, "V");
   if (period == periodDay)
-    date = {NMonthArg(sw.argv[1]), NDayArg(sw.argv[2]), NYearArg(sw.argv[3])};
+    date = {arg.N(1, kindMonth), arg.N(2, kindDay), arg.N(3, kindYear)};
   else if (period == periodMonth)
-    date = {NMonthArg(sw.argv[1]), 1, NYearArg(sw.argv[2])};
+    date = {arg.N(1, kindMonth), 1, arg.N(2, kindYear)};
   else
-    date.year = NYearArg(sw.argv[1]);
-  if (FBadMonth("V", date.month, 1) || FBadYear("V", date.year, cArg) ||
+    date.year = arg.N(1, kindYear);
+  if (arg.FBad() || FBadMonth("V", date.month, 1) || FBadYear("V", date.year, cArg) ||
       FBadDay("V", date.day, date.month, date.year, 2))
     return nSwitchFailed;
   SetTranDate(date);
@@ -340,8 +346,9 @@ int NSwitchRiseSet(const SwitchWord& sw) {
   int cUsed = 0;
   if (ch == 'Y') {
     if (FErrorArgc("ZdY", sw.argc, 1)) return nSwitchFailed;
-    int nYears = NFromSz(sw.argv[1]);
-    if (FErrorValN("ZdY", nYears < 1, nYears, 0) || FBadSpanYears("ZdY", nYears, 0)) return nSwitchFailed;
+    SwitchArgs arg(sw, "ZdY", false);
+    int nYears = arg.N(1);
+    if (arg.FBad() || FErrorValN("ZdY", nYears < 1, nYears, 0) || FBadSpanYears("ZdY", nYears, 0)) return nSwitchFailed;
     us.nSpanYears = nYears;
     cUsed = 1;
   } else if (ch == 'y') {

@@ -13,6 +13,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/switches/args.h"
 #include "core/switches/restrictions.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
@@ -35,9 +36,10 @@ struct IndexRange {
 template <typename Store>
 int NRangeSwitch(const SwitchWord& sw, const IndexRange& range, Store fStore) {
   if (FErrorArgc(range.szName, sw.argc, 2)) return nSwitchFailed;
-  const int iFirst = NParseSz(sw.argv[1], range.kind);
+  int iFirst = 0, iLast = 0;
+  if (!FArgN(range.szName, sw.argv[1], 1, range.kind, iFirst)) return nSwitchFailed;
   if (FErrorValN(range.szName, iFirst < range.iLo || iFirst > range.iHi, iFirst, 1)) return nSwitchFailed;
-  const int iLast = NParseSz(sw.argv[2], range.kind);
+  if (!FArgN(range.szName, sw.argv[2], 2, range.kind, iLast)) return nSwitchFailed;
   if (FErrorValN(range.szName, iLast < iFirst || iLast > range.iHi, iLast, 2)) return nSwitchFailed;
   const int cArg = iLast - iFirst + 3;
   if (FErrorArgc(range.szName, sw.argc, cArg)) return nSwitchFailed;
@@ -59,12 +61,16 @@ int NFixedSwitch(const SwitchWord& sw, const char* szName, int cArg, Store fStor
 
 // Value readers. A real that is no finite number fails whatever the table.
 bool FReadReal(const char* szName, const char* sz, int nParam, double* pr) {
-  *pr = RFromSz(sz);
-  return !FErrorValR(szName, !std::isfinite(*pr), *pr, nParam);
+  double r = 0.0;
+  if (!FArgR(szName, sz, nParam, kindPlain, r)) return false;
+  *pr = r;
+  return true;
 }
 bool FReadInt(const char* szName, const char* sz, int nParam, int nLo, int nHi, int* pn) {
-  *pn = NFromSz(sz);
-  return !FErrorValN(szName, *pn < nLo || *pn > nHi, *pn, nParam);
+  int n = 0;
+  if (!FArgN(szName, sz, nParam, kindPlain, n) || FErrorValN(szName, n < nLo || n > nHi, n, nParam)) return false;
+  *pn = n;
+  return true;
 }
 // How a colour word is kept: whole with the codes 16..19 that stand for a colour worked out per object (object
 // colours), as a palette index 0..15 (element colours), or by its low four bits (the other tables, so 16 is 0).
@@ -73,16 +79,24 @@ constexpr int maskPalette = cColor - 1;
 
 // A colour name or number. A name that is not known reads as -1 and fails.
 bool FReadColor(const char* szName, const char* sz, int nParam, ColorKeep keep, int* pk) {
-  const int k = NParseSz(sz, kindColor);
+  int k = 0;
+  if (!FArgN(szName, sz, nParam, kindColor, k)) return false;
   const int kMax = keep == keepCodes ? cColorCode - 1 : keep == keepPalette ? cColor - 1 : INT32_MAX;
   if (FErrorValN(szName, k < 0 || k > kMax, k, nParam)) return false;
   *pk = keep == keepLowBits ? k & maskPalette : k;
   return true;
 }
 // The flag words of -YR0, -YR1 and the first two of -YR7 and -YRZ are read as objects, so that 0 and 1 are
-// numbers and any other word counts as set.
-int FFlagWord(const char* sz, int k) {
-  return (k < 2 ? NParseSz(sz, kindObject) : NFromSz(sz)) != 0;
+// numbers and any other word counts as set; the other flag words are numbers, nonzero for set. False after the
+// message for a flag word that is no number.
+bool FFlagWord(const char* szName, const char* sz, int k, int nParam, int* pf) {
+  int n = 0;
+  if (k < 2)
+    n = NParseSz(sz, kindObject);
+  else if (!FArgN(szName, sz, nParam, kindPlain, n))
+    return false;
+  *pf = n != 0;
+  return true;
 }
 
 template <typename Table>
@@ -103,16 +117,17 @@ int NRangeColors(const SwitchWord& sw, const IndexRange& range, Table& rgk, Colo
 
 template <typename Table>
 int NFixedFlags(const SwitchWord& sw, const char* szName, Table& rgf) {
-  return NFixedSwitch(sw, szName, static_cast<int>(rgf.size()), [&](int k, const char* sz, int) {
-    rgf[k] = FFlagWord(sz, k);
+  return NFixedSwitch(sw, szName, static_cast<int>(rgf.size()), [&](int k, const char* sz, int nParam) {
+    int f = 0;
+    if (!FFlagWord(szName, sz, k, nParam, &f)) return false;
+    rgf[k] = static_cast<char>(f);
     return true;
   });
 }
 
 int NFixedFlagPair(const SwitchWord& sw, int& f1, int& f2) {
-  return NFixedSwitch(sw, "YR", 2, [&](int k, const char* sz, int) {
-    (k == 0 ? f1 : f2) = FFlagWord(sz, k);
-    return true;
+  return NFixedSwitch(sw, "YR", 2, [&](int k, const char* sz, int nParam) {
+    return FFlagWord("YR", sz, k, nParam, k == 0 ? &f1 : &f2);
   });
 }
 
@@ -139,8 +154,10 @@ int NSwitchRestrictTables(const SwitchWord& sw) {
       return 1;
     default: {
       auto& rgf = ch == 'T' ? ignore2 : ignore;
-      const int cUsed = NRangeSwitch(sw, {"YR", 0, objLastStar, kindObject}, [&](int i, const char* sz, int) {
-        rgf[i] = NFromSz(sz) != 0;
+      const int cUsed = NRangeSwitch(sw, {"YR", 0, objLastStar, kindObject}, [&](int i, const char* sz, int nParam) {
+        int n = 0;
+        if (!FArgN("YR", sz, nParam, kindPlain, n)) return false;
+        rgf[i] = n != 0;
         return true;
       });
       AdjustRestrictions();
@@ -152,7 +169,8 @@ int NSwitchRestrictTables(const SwitchWord& sw) {
 // -YAD: display name, abbreviation and glyph of an aspect; texts of the wrong length put back the built-in ones.
 int NSwitchAspectNames(const SwitchWord& sw) {
   if (FErrorArgc("YAD", sw.argc, 4)) return nSwitchFailed;
-  const int asp = NParseSz(sw.argv[1], kindAspect);
+  int asp = 0;
+  if (!FArgN("YAD", sw.argv[1], 1, kindAspect, asp)) return nSwitchFailed;
   if (FErrorValN("YAD", asp < 1 || asp > cAspectAll, asp, 1)) return nSwitchFailed;
   const std::string szName = sw.argv[2], szAbbrev = sw.argv[3], szGlyph = sw.argv[4];
   szAspectDisp[asp] = szName.size() < 3 ? szAspectName[asp] : szName;
@@ -201,11 +219,12 @@ int NSwitchRulers(const SwitchWord& sw) {
   const bool fExalt = ch == '0';
   const int cArg = fExalt ? 2 : 3;
   if (FErrorArgc("YJ", sw.argc, cArg)) return nSwitchFailed;
-  const int obj = NParseSz(sw.argv[1], kindObject);
+  int obj = 0;
+  if (!FArgN("YJ", sw.argv[1], 1, kindObject, obj)) return nSwitchFailed;
   if (FErrorValN("YJ", obj < 0 || obj >= cObjNoStar, obj, 1)) return nSwitchFailed;
   int rgsign[2] = {0, 0};
   for (int k = 0; k < cArg - 1; k++) {
-    rgsign[k] = NParseSz(sw.argv[k + 2], kindSign);
+    if (!FArgN("YJ", sw.argv[k + 2], k + 2, kindSign, rgsign[k])) return nSwitchFailed;
     if (FErrorValN("YJ", rgsign[k] < 0 || rgsign[k] > cSign, rgsign[k], k + 2)) return nSwitchFailed;
   }
   if (fExalt) {
@@ -275,7 +294,8 @@ int NSwitchColorTables(const SwitchWord& sw) {
 // -YD: a name of one character puts back the built-in name.
 int NSwitchObjectName(const SwitchWord& sw) {
   if (FErrorArgc("YD", sw.argc, 2)) return nSwitchFailed;
-  const int obj = NParseSz(sw.argv[1], kindObject);
+  int obj = 0;
+  if (!FArgN("YD", sw.argv[1], 1, kindObject, obj)) return nSwitchFailed;
   if (FErrorValN("YD", !FValidObj(obj), obj, 1)) return nSwitchFailed;
   const std::string szName = sw.argv[2];
   szObjDisp[obj] = szName.size() > 1 ? szName : szObjName[obj];
@@ -296,14 +316,13 @@ int IoeFromObj(int obj) {
 int NSwitchElements(const SwitchWord& sw) {
   constexpr int cArg = cElementColumns + 1;
   if (FErrorArgc("YE", sw.argc, cArg)) return nSwitchFailed;
-  const int obj = NParseSz(sw.argv[1], kindObject);
+  int obj = 0;
+  if (!FArgN("YE", sw.argv[1], 1, kindObject, obj)) return nSwitchFailed;
   const int ioe = IoeFromObj(obj);
   if (FErrorValN("YE", ioe < 0, obj, 1)) return nSwitchFailed;
   double rgr[cElementColumns];
-  for (int k = 0; k < cElementColumns; k++) {
-    rgr[k] = std::atof(sw.argv[k + 2]);
-    if (FErrorValR("YE", !std::isfinite(rgr[k]), rgr[k], k + 2)) return nSwitchFailed;
-  }
+  for (int k = 0; k < cElementColumns; k++)
+    if (!FArgR("YE", sw.argv[k + 2], k + 2, kindPlain, rgr[k])) return nSwitchFailed;
   // Word order: axis 0, eccentricity 1-3, inclination 4-6, perihelion 7-9, node 10-12, time offset 13-15. The
   // row holds time offset (mean anomaly), eccentricity, axis, perihelion, node, inclination.
   constexpr int rgiWord[cElementColumns] = {13, 14, 15, 1, 2, 3, 0, 7, 8, 9, 10, 11, 12, 4, 5, 6};
@@ -311,20 +330,28 @@ int NSwitchElements(const SwitchWord& sw) {
   return cArg;
 }
 
+// A minutes field of a -YF row, which a positions file ends with the ',' that parts it from the next field.
+bool FReadMinutes(const char* sz, int nParam, double* pr) {
+  std::string szField = sz;
+  if (!szField.empty() && szField.back() == ',') szField.pop_back();
+  return FReadReal("YF", szField.c_str(), nParam, pr);
+}
+
 // -YF: a position given directly: longitude as degrees, sign and minutes, latitude as degrees and minutes (the
 // sign of the degrees, + for 0, gives the latitude's sign; minutes carry their own), speed and distance.
 int NSwitchPosition(const SwitchWord& sw) {
   constexpr int cArg = 8;
   if (FErrorArgc("YF", sw.argc, cArg)) return nSwitchFailed;
-  const int obj = NParseSz(sw.argv[1], kindObject);
-  if (FErrorValN("YF", !FValidObj(obj), obj, 1)) return nSwitchFailed;
-  const int nDeg = NFromSz(sw.argv[2]);
-  const int sign = NParseSz(sw.argv[3], kindSign);
-  if (FErrorValN("YF", sign < signAries || sign > signPisces, sign, 3)) return nSwitchFailed;
+  SwitchArgs arg(sw, "YF");
+  const int obj = arg.N(1, kindObject);
+  if (arg.FBad() || FErrorValN("YF", !FValidObj(obj), obj, 1)) return nSwitchFailed;
+  const int nDeg = arg.N(2);
+  const int sign = arg.N(3, kindSign);
+  if (arg.FBad() || FErrorValN("YF", sign < signAries || sign > signPisces, sign, 3)) return nSwitchFailed;
   double rMin, rLatMin, rSpeed, rDist;
-  if (!FReadReal("YF", sw.argv[4], 4, &rMin)) return nSwitchFailed;
-  const int nLatDeg = NFromSz(sw.argv[5]);
-  if (!FReadReal("YF", sw.argv[6], 6, &rLatMin) || !FReadReal("YF", sw.argv[7], 7, &rSpeed) ||
+  if (!FReadMinutes(sw.argv[4], 4, &rMin)) return nSwitchFailed;
+  const int nLatDeg = arg.N(5);
+  if (arg.FBad() || !FReadMinutes(sw.argv[6], 6, &rLatMin) || !FReadReal("YF", sw.argv[7], 7, &rSpeed) ||
       !FReadReal("YF", sw.argv[8], 8, &rDist))
     return nSwitchFailed;
   const double rLon = Mod(nDeg + 30.0 * (sign - 1) + rMin / 60.0);
@@ -404,12 +431,14 @@ constexpr int nCustomBodyMax = 100000000;
 // -Ye forms: an object 34..83 becomes a body of the ephemeris library or a point of one.
 int NSwitchCustomObject(const SwitchWord& sw) {
   if (FErrorArgc("Ye", sw.argc, 2)) return nSwitchFailed;
-  const int obj = NParseSz(sw.argv[1], kindObject);
-  if (FErrorValN("Ye", obj < objFirstCustom || obj >= cObjNoStar, obj, 1)) return nSwitchFailed;
+  SwitchArgs arg(sw, "Ye");
+  const int obj = arg.N(1, kindObject);
+  if (arg.FBad() || FErrorValN("Ye", obj < objFirstCustom || obj >= cObjNoStar, obj, 1)) return nSwitchFailed;
   const char* pchLetters = sw.argv[0] + sw.iAfterLetter + 1;
   const CustomLetters cl = CustomFromLetters(pchLetters);
-  const int n = cl.typ == typProgram ? NParseSz(sw.argv[2], kindObject) : NFromSz(sw.argv[2]);
-  if (FErrorValN("Ye", (cl.typ != typLibraryBody && n < 1) || n > nCustomBodyMax || n < -nCustomBodyMax, n, 2))
+  const int n = arg.N(2, cl.typ == typProgram ? kindObject : kindPlain);
+  if (arg.FBad() ||
+      FErrorValN("Ye", (cl.typ != typLibraryBody && n < 1) || n > nCustomBodyMax || n < -nCustomBodyMax, n, 2))
     return nSwitchFailed;
   const int iCustom = obj - objFirstCustom;
   rgObjSwiss[iCustom] = n;
@@ -431,7 +460,8 @@ int NSwitchStars(const SwitchWord& sw) {
     return 0;
   }
   if (FErrorArgc("YU", sw.argc, 2)) return nSwitchFailed;
-  const int obj = NParseSz(sw.argv[1], kindObject);
+  int obj = 0;
+  if (!FArgN("YU", sw.argv[1], 1, kindObject, obj)) return nSwitchFailed;
   if (FErrorValN("YU", !FStar(obj), obj, 1)) return nSwitchFailed;
   szStarCustom[obj - objFirstStar + 1] = sw.argv[2];
   return 2;
@@ -440,10 +470,11 @@ int NSwitchStars(const SwitchWord& sw) {
 // -YS: an object's diameter, in kilometres (miles with a trailing I or E).
 int NSwitchDiameter(const SwitchWord& sw) {
   if (FErrorArgc("YS", sw.argc, 2)) return nSwitchFailed;
-  const int obj = NParseSz(sw.argv[1], kindObject);
-  if (FErrorValN("YS", obj < 0 || obj >= cObjNoStar, obj, 1)) return nSwitchFailed;
-  const double r = RParseSz(sw.argv[2], kindDistance);
-  if (FErrorValR("YS", !(r >= 0.0 && std::isfinite(r)) || r == rLarge, r, 2)) return nSwitchFailed;
+  SwitchArgs arg(sw, "YS");
+  const int obj = arg.N(1, kindObject);
+  if (arg.FBad() || FErrorValN("YS", obj < 0 || obj >= cObjNoStar, obj, 1)) return nSwitchFailed;
+  const double r = arg.R(2, kindDistance);
+  if (arg.FBad() || FErrorValR("YS", !(r >= 0.0), r, 2)) return nSwitchFailed;
   rObjDiam[obj] = r;
   return 2;
 }
@@ -472,7 +503,8 @@ int NSwitchMeanings(const SwitchWord& sw) {
   const char ch = sw.Sub2();
   const MeaningTable table = MeaningFromLetters(ch, ch ? sw.argv[0][sw.iAfterLetter + 2] : '\0');
   if (FErrorArgc("YI", sw.argc, 2)) return nSwitchFailed;
-  const int i = NParseSz(sw.argv[1], table.kind);
+  int i = 0;
+  if (!FArgN("YI", sw.argv[1], 1, table.kind, i)) return nSwitchFailed;
   if (FErrorValN("YI", i < table.iLo || i > table.iHi, i, 1)) return nSwitchFailed;
   table.prgsz[i] = sw.argv[2];
   return 2;
@@ -481,7 +513,8 @@ int NSwitchMeanings(const SwitchWord& sw) {
 // -Yl: the plus-zone flag of one Gauquelin sector.
 int NSwitchPlusZone(const SwitchWord& sw) {
   if (FErrorArgc("Yl", sw.argc, 1)) return nSwitchFailed;
-  const int n = NFromSz(sw.argv[1]);
+  int n = 0;
+  if (!FArgN("Yl", sw.argv[1], 0, kindPlain, n)) return nSwitchFailed;
   if (FErrorValN("Yl", n < 1 || n > cSector, n, 0)) return nSwitchFailed;
   pluszone[n] = static_cast<unsigned char>(FlagRule(pluszone[n], sw));
   return 1;

@@ -1,5 +1,6 @@
 #include "core/text/messages.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -113,12 +114,16 @@ bool FErrorValN(const char* sw, bool fBad, int value, int nParam) {
 
 bool FErrorValR(const char* sw, bool fBad, double value, int nParam) {
   if (!fBad) return false;
-  if (value == rLarge)
-    PrintErrorF("Bad value passed to %sswitch %c%s\n", SzParamOf(nParam).c_str(), chSwitch, sw);
+  if (value == rLarge || !std::isfinite(value))
+    ErrorBadValue(sw, nParam);
   else
     PrintErrorF("Value %s passed to %sswitch %c%s out of range.\n", FormatR(value, -cDecimalValue).c_str(),
                 SzParamOf(nParam).c_str(), chSwitch, sw);
   return true;
+}
+
+void ErrorBadValue(const char* sw, int nParam) {
+  PrintErrorF("Bad value passed to %sswitch %c%s\n", SzParamOf(nParam).c_str(), chSwitch, sw);
 }
 
 void ErrorArgv(const char* sw) {

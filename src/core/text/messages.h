@@ -23,6 +23,8 @@ bool FErrorArgc(const char* sw, int count, int need);
 // nParam > 0 names "parameter #n of " the switch. FErrorValR reports the unparsable marker 10000 as a bad value.
 bool FErrorValN(const char* sw, bool fBad, int value, int nParam);
 bool FErrorValR(const char* sw, bool fBad, double value, int nParam);
+// "Bad value passed to [parameter #n of ]switch -sw": an argument that is no number of its kind.
+void ErrorBadValue(const char* sw, int nParam);
 // A switch locked by the -0 family.
 void ErrorArgv(const char* sw);
 // A word that names no switch.

@@ -32,8 +32,14 @@ constexpr const char* szColorHTML[cColor] = {"Black",   "#7f0000", "#007f00", "#
 
 std::string g_szFieldLine;  // The partial line of FieldWord.
 
+// HTML belongs to the output file alone: prompts, the pager and the farewell on the screen stay plain text.
+int NHtmlState() {
+  bool fScreen = is.fileTextOutput == nullptr || is.fileTextOutput == fileTextScreen;
+  return fScreen ? htmlOff : is.nHtmlState;
+}
+
 bool FEscapeHtml() {
-  return is.nHtmlState == htmlEscaped || is.nHtmlState == htmlPageOpen;
+  return NHtmlState() == htmlEscaped || NHtmlState() == htmlPageOpen;
 }
 
 bool FPagingOn() {
@@ -96,7 +102,7 @@ void PauseScroll() {
 // One line's worth of text without its line end: counted, clipped and escaped as the state asks.
 void WriteSegment(std::string_view text, size_t iStart, size_t iEnd, bool fEscape) {
   FILE* file = FileOut();
-  if (is.nHtmlState == htmlRaw) {
+  if (NHtmlState() == htmlRaw) {
     std::fwrite(text.data() + iStart, 1, iEnd - iStart, file);
     return;
   }
@@ -172,7 +178,7 @@ void PrintSz(std::string_view text) {
   if (iNul != std::string_view::npos) text = text.substr(0, iNul);
   if (text.empty()) return;
   bool fEscape = FEscapeHtml();
-  bool fRaw = is.nHtmlState == htmlRaw;
+  bool fRaw = NHtmlState() == htmlRaw;
   // Whole runs in one write when nothing clips, escapes or pauses.
   if (!fEscape && !FPagingOn() && (fRaw || !us.fClipColumns)) {
     std::fwrite(text.data(), 1, text.size(), FileOut());
@@ -242,7 +248,7 @@ void AnsiColor(int k) {
   if (us.nAnsiColor == 0 || (k == kReverse && us.nAnsiColor < 2)) return;
   int nColumnSave = is.nColumn;
   is.nColumn = 0;
-  if (is.nHtmlState <= htmlOff) {
+  if (NHtmlState() <= htmlOff) {
     if (FileOut() == fileTextScreen) fScreenInColor = k != kNormal;
     if (k == kNormal)
       PrintF("%c[%dm", chEscape, ansiReset);

@@ -260,6 +260,67 @@ double RApplyUnits(const std::string& sz, double r, int kind) {
   }
 }
 
+// A whole integer: an optional sign, then digits only.
+bool FIntegerText(std::string_view sz) {
+  size_t i = sz.empty() || (sz[0] != '+' && sz[0] != '-') ? 0 : 1;
+  if (i >= sz.size()) return false;
+  for (; i < sz.size(); i++)
+    if (!FDigit(sz[i])) return false;
+  return true;
+}
+
+// A whole real number as strtod reads it, starting like a number.
+bool FRealText(const std::string& sz) {
+  if (!FStartsNumber(sz)) return false;
+  char* pEnd = nullptr;
+  std::strtod(sz.c_str(), &pEnd);
+  return pEnd == sz.c_str() + sz.size();
+}
+
+// A year: an integer, then optional blanks and the letters of a BC form.
+bool FYearText(std::string_view sz) {
+  size_t i = sz.empty() || (sz[0] != '+' && sz[0] != '-') ? 0 : 1;
+  size_t iDigits = i;
+  while (i < sz.size() && FDigit(sz[i])) i++;
+  if (i == iDigits) return false;
+  std::string_view szTail = sz.substr(i);
+  while (!szTail.empty() && szTail[0] == ' ') szTail.remove_prefix(1);
+  if (szTail.empty()) return true;
+  if (ChUpper(szTail[0]) != 'B') return false;
+  size_t j = 1;
+  for (char c : std::string_view(".C.E."))  // Each optional, in this order.
+    if (j < szTail.size() && ChUpper(szTail[j]) == c) j++;
+  return j == szTail.size();
+}
+
+// #rrggbb, or whole numbers between commas.
+bool FRGBText(const std::string& sz) {
+  if (sz.size() == cchHexColor && sz[0] == '#') {
+    for (size_t i = 1; i < cchHexColor; i++)
+      if (HexDigit(sz[i]) < 0) return false;
+    return true;
+  }
+  size_t iStart = 0;
+  for (;;) {
+    size_t iComma = sz.find(',', iStart);
+    if (!FIntegerText(Trim(std::string_view(sz).substr(iStart, iComma - iStart)))) return false;
+    if (iComma == std::string::npos) return true;
+    iStart = iComma + 1;
+  }
+}
+
+// After the leading number of a plain real with minutes: only more digits, points, colons and blanks.
+bool FMinutesText(const std::string& sz) {
+  for (size_t i = 1; i < sz.size(); i++)
+    if (!FDigit(sz[i]) && sz[i] != '.' && sz[i] != ':' && sz[i] != ' ') return false;
+  return true;
+}
+
+// A time of day: digits, points, colons and blanks, with am and pm letters ("12:00x" is no time).
+bool FTimeText(std::string_view sz) {
+  return sz.find_first_not_of("0123456789.: +-APMapm") == std::string_view::npos;
+}
+
 }  // namespace
 
 int NFromSz(const char* text) {
@@ -279,9 +340,7 @@ int NParseSz(const char* text, int kind) {
   int n = NParseName(sz, kind);
   if (n != nNoName) return n;
   switch (kind) {
-    case kindWeekday:
-      if (sz.size() >= cchNameMin) return -1;
-      break;
+    case kindWeekday: return -1;  // Only names: a short text is no day, not Sunday.
     case kindObject:
     case kindColor:
     case kindSystem:  // An unknown system name is an error, not Placidus.
@@ -310,4 +369,56 @@ double RParseSz(const char* text, int kind) {
   if (fNegative) r = -r;
   if (kind == kindTime) r = RApplyHalfDay(sz, r);
   return RApplyUnits(sz, r, kind);
+}
+
+bool FValueN(const char* text, int kind, int& n) {
+  std::string_view szTrim = Trim(text);
+  if (!szTrim.empty() && szTrim[0] == chExpression) {
+    n = NParseExpression(szTrim.substr(1));
+    return true;
+  }
+  std::string sz(szTrim);
+  bool fOk = false;
+  switch (kind) {
+    case kindPlain: fOk = FIntegerText(sz); break;
+    case kindWeekday: fOk = NParseName(sz, kind) != nNoName; break;
+    case kindYear: fOk = FYearText(sz); break;
+    case kindRGB: fOk = FRGBText(sz); break;
+    case kindMonth:
+    case kindObject:
+    case kindAspect:
+    case kindSystem:
+    case kindSign:
+    case kindColor: fOk = NParseName(sz, kind) != nNoName || FIntegerText(sz); break;
+    default: fOk = FIntegerText(sz); break;
+  }
+  if (!fOk) return false;
+  n = kind == kindPlain ? NLeadingInt(sz.c_str()) : NParseSz(sz.c_str(), kind);
+  return true;
+}
+
+bool FValueR(const char* text, int kind, double& r) {
+  std::string_view szTrim = Trim(text);
+  double rValue = 0.0;
+  if (!szTrim.empty() && szTrim[0] == chExpression) {
+    rValue = RParseExpression(szTrim.substr(1));
+  } else if (kind == kindPlain) {
+    std::string sz(szTrim);
+    if (!FRealText(sz)) return false;
+    rValue = std::strtod(sz.c_str(), nullptr);
+  } else {
+    std::string sz(szTrim);
+    if (kind == kindNone && !(FStartsNumber(sz) && FMinutesText(sz))) return false;
+    if (kind == kindTime && FStartsNumber(sz) && !FTimeText(sz)) return false;
+    rValue = RParseSz(sz.c_str(), kind);
+    // Every text that does not start like a number, after the letters of its kind, reads as the marker.
+    if (rValue == rLarge) {
+      UpperRgch(sz.data(), static_cast<int>(sz.size()));
+      Letters l = ReadKindLetters(sz, kind);
+      if (!l.fDone && !FStartsNumber(sz)) return false;
+    }
+  }
+  if (!std::isfinite(rValue)) return false;
+  r = rValue;
+  return true;
 }

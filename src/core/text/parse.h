@@ -4,6 +4,7 @@
 
 // The kinds of value NParseSz and RParseSz read. Any other kind reads a plain number.
 enum {
+  kindPlain = -1,  // FValueN and FValueR only: a number by the rules of NFromSz and RFromSz.
   kindNone = 0,
   kindMonth = 1,       // N: a month name or number
   kindDay = 2,         // N: a number
@@ -35,3 +36,11 @@ double RFromSz(const char* text);
 // or point. Values that are not finite are returned as read, so that every range test refuses them.
 int NParseSz(const char* text, int kind);
 double RParseSz(const char* text, int kind);
+
+// The checked readers that every typed value goes through (switch arguments, prompt answers, file fields): the
+// value of text as NParseSz and RParseSz (or, for kindPlain, NFromSz and RFromSz) read it, and whether text is a
+// value of the kind at all. False, with the value left alone, for a text that is no number in the kind's form and
+// no name of the kind, and for a value that is not finite; an expression after '~' counts by its value.
+// Plain numbers and the day, month, sign, object, aspect and system numbers must be whole: "12abc" is no number.
+bool FValueN(const char* text, int kind, int& n);
+bool FValueR(const char* text, int kind, double& r);

@@ -691,9 +691,9 @@ void CommandLineX() {
   int fPromptLoop = us.fPromptLoop;
   us.fPromptLoop = 1;
   // The switches may keep pointers into the line for the rest of the run.
-  static std::vector<char> line(cchPromptLine);
+  static std::string line;
   static std::vector<char*> words(cArgMax + 1);
-  int count = NPromptSwitches(line.data(), words.data());
+  int count = NPromptSwitches(line, words.data());
   is.nLinesPrinted = 0;
   is.fWindowCommandLine = 1;
   // While the line runs the settings hold the canvas without the sidebar, as on the program's command line,

@@ -91,13 +91,17 @@ const char* const rgszMouse[] = {
 }  // namespace
 
 bool FPrintTables() {
+  bool fPrinted = false;
   for (const TableRow& row : rgTable) {
     if (!(us.*row.pfShow)) continue;
     if (is.fSeparatorPending) PrintSz("\n\n");
     row.pfnPrint();
     is.fSeparatorPending = 1;
+    fPrinted = true;
   }
-  return is.fSeparatorPending && !is.fChartDataSet;
+  // Only tables printed now end the run: a chart of an earlier run of the same action (typed at the prompt, so
+  // that no chart data counts as given) must not keep the later runs from asking for theirs.
+  return fPrinted && !is.fChartDataSet;
 }
 
 void DisplayKeysX() {

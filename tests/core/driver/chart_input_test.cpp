@@ -50,7 +50,7 @@ class TypedInput : public ::testing::Test {
 
 TEST_F(TypedInput, PromptLineSplitsIntoWords) {
   Type("-qd 7 4 1990 -zi \"Ann Lee\" Delhi\n");
-  char line[cchPromptLine];
+  std::string line;
   char* words[100];
   ASSERT_EQ(NPromptSwitches(line, words), 8);
   EXPECT_STREQ(words[0], "Kelvoran");
@@ -62,16 +62,16 @@ TEST_F(TypedInput, PromptLineSplitsIntoWords) {
 
 TEST_F(TypedInput, EmptyPromptLineHasOnlyTheProgramName) {
   Type("\n");
-  char line[cchPromptLine];
+  std::string line;
   char* words[100];
   EXPECT_EQ(NPromptSwitches(line, words), 1);
 }
 
 TEST_F(TypedInput, PromptLineKeepsNinetyEightWords) {
   std::string szLine;
-  for (int i = 0; i < 100; i++) szLine += "v ";  // 200 characters, within the line length.
+  for (int i = 0; i < 100; i++) szLine += "v ";
   Type(szLine + "\n");
-  char line[cchPromptLine];
+  std::string line;
   char* words[100];
   EXPECT_EQ(NPromptSwitches(line, words), 99);
   EXPECT_EQ(words[99], nullptr);

@@ -90,6 +90,19 @@ TEST_F(FileSearch, AFileThatIsThereButDoesNotOpenSaysWhy) {
   EXPECT_NE(err.find("File 'none.kr' not found."), std::string::npos) << err;
 }
 
+TEST_F(FileSearch, TheExecutablesFolderComesAfterBothPasses) {
+  // The test program's own folder holds the program "kelvoran" itself; called through PATH, the chart file
+  // kelvoran.kr here must be found, not the executable of that name.
+  ASSERT_TRUE(std::filesystem::exists(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelvoran"));
+  dir.Write("kelvoran.kr", "@KI730\n");
+  EXPECT_EQ(FirstLineOf("kelvoran", fileText), "@KI730\n");
+  // Byte files search the folder too, when nothing else holds the name.
+  FILE* file = FileOpen("kelvoran", fileBytes);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(fgetc(file), 0x7F);  // The executable's own header.
+  fclose(file);
+}
+
 TEST(SwitchFile, LinesOfAnyEndingRunAndALongLineIsSplit) {
   ScratchDir dir;
   // A line of 1019 characters ends there: the switch after it runs as a line of its own.

@@ -199,7 +199,7 @@ const FailCase rgcaseFailures[] = {
     {{"-Y7O", "0", "0", "9"}, "Value 9 passed to parameter #3 of switch -Y7 out of range."},
     {{"-Y7O", "0", "1", "1", "8"}, "Value 8 passed to parameter #4 of switch -Y7 out of range."},
     {{"-Y7x"}, "Unknown switch '-Y7x'"},
-    {{"-YkO", "1", "1", "Nothing"}, "Value -1 passed to parameter #3 of switch -Yk out of range."},
+    {{"-YkO", "1", "1", "Nothing"}, "Bad value passed to parameter #3 of switch -Yk"},
     {{"-YkO", "1", "1", "20"}, "Value 20 passed to parameter #3 of switch -Yk out of range."},
     {{"-YkC", "1", "2", "3", "16"}, "Value 16 passed to parameter #4 of switch -Yk out of range."},
     {{"-YE", "16", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"},

@@ -82,6 +82,8 @@ TEST(Parse, IntegerKindsReadNames) {
       {"Saturday", kindWeekday, 6},
       {"Sat", kindWeekday, 6},
       {"Xyz", kindWeekday, -1},
+      {"Sa", kindWeekday, -1},
+      {"3", kindWeekday, -1},
       {"44BC", kindYear, -43},
       {"44 B.C.", kindYear, -43},
       {"1 bce", kindYear, 0},
@@ -119,6 +121,63 @@ TEST(Parse, PlainNumbersAndExpressions) {
   EXPECT_EQ(NParseSz("~Add 1 2", kindMonth), 3);
   EXPECT_EQ(NFromSz("~Add 1 2"), 3);
   EXPECT_DOUBLE_EQ(RParseSz("~Div 7.0 2", kindNone), 3.5);
+}
+
+TEST(Parse, CheckedReadersTellNumbersFromOtherText) {
+  struct Case {
+    const char* sz;
+    int kind;
+    bool fReal;
+    bool fOk;
+    double r;  // The value read when fOk.
+  } const cases[] = {
+      {"12", kindPlain, false, true, 12},
+      {" +5 ", kindPlain, false, true, 5},
+      {"Sep", kindMonth, false, true, 9},
+      {"44 B.C.", kindYear, false, true, -43},
+      {"1 bce", kindYear, false, true, 0},
+      {"255,128,0", kindRGB, false, true, 0x0080ff},
+      {"Jup", kindObject, false, true, objJupiter},
+      {"1e3", kindPlain, true, true, 1000},
+      {"1:30", kindNone, true, true, 1.5},
+      {"6:30pm", kindTime, true, true, 18.5},
+      {"122W20", kindLon, true, true, 122 + 20 / 60.0},
+      {"auto", kindDst, true, true, 24},
+      {"10mi", kindDistance, true, true, 16.09344},
+      {"abc", kindPlain, false, false, 0},
+      {"12abc", kindPlain, false, false, 0},
+      {"1.5", kindPlain, false, false, 0},
+      {"", kindPlain, false, false, 0},
+      {"-", kindPlain, false, false, 0},
+      {"ABC", kindYear, false, false, 0},  // Not "A" before Christ.
+      {"2000x", kindYear, false, false, 0},
+      {"44bca", kindYear, false, false, 0},
+      {"Ju", kindObject, false, false, 0},
+      {"Sa", kindWeekday, false, false, 0},
+      {"#ff80zz", kindRGB, false, false, 0},
+      {"12x", kindDay, false, false, 0},
+      {"nan", kindPlain, true, false, 0},
+      {"inf", kindPlain, true, false, 0},
+      {"1e999", kindPlain, true, false, 0},
+      {"5x", kindPlain, true, false, 0},
+      {"1:30x", kindNone, true, false, 0},
+      {"abc", kindLon, true, false, 0},
+      {"1e999", kindTime, true, false, 0},
+      {"12:00x", kindTime, true, false, 0},
+      {"6:30 p.m.", kindTime, true, true, 18.5},
+      {"Noon", kindTime, true, true, 12},
+  };
+  for (const Case& c : cases) {
+    double r = -1.0;
+    int n = -1;
+    const bool fOk = c.fReal ? FValueR(c.sz, c.kind, r) : FValueN(c.sz, c.kind, n);
+    EXPECT_EQ(fOk, c.fOk) << c.sz;
+    if (c.fOk) {
+      EXPECT_NEAR(c.fReal ? r : n, c.r, 1e-9) << c.sz;
+    } else {
+      EXPECT_EQ(c.fReal ? r : n, -1.0) << c.sz << ": the value is left alone";
+    }
+  }
 }
 
 }  // namespace
