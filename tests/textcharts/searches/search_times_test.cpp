@@ -30,8 +30,8 @@ std::vector<PrintedEvent> Events(const std::string& out) {
     if (slash == std::string::npos || slash < 2) continue;
     size_t start = line.find_last_not_of("0123456789 ", slash - 1);
     start = start == std::string::npos ? 0 : start + 1;
-    if (std::sscanf(line.c_str() + start, "%d/%d/%d %d:%d:%d%n", &month, &day, &year, &hour, &minute, &second,
-                    &used) != 6)
+    if (std::sscanf(line.c_str() + start, "%d/%d/%d %d:%d:%d%n", &month, &day, &year, &hour, &minute, &second, &used) !=
+        6)
       continue;
     double jd = swe_julday(year, month, day, hour + minute / 60.0 + second / 3600.0, SE_GREG_CAL);
     events.push_back({jd, line.substr(start + used)});
@@ -103,8 +103,22 @@ void ExpectSameMoments(const std::vector<double>& exact, const std::vector<Print
 }
 
 std::vector<std::string> At(int month, int day, int year, std::vector<std::string> more) {
-  std::vector<std::string> args = {"-YQ",  "0",     "-z", "0",  "-zl", "0W00", "51N30", "-qa", std::to_string(month),
-                                   std::to_string(day), std::to_string(year), "12:00", "0", "0W00", "51N30", "-b0",
+  std::vector<std::string> args = {"-YQ",
+                                   "0",
+                                   "-z",
+                                   "0",
+                                   "-zl",
+                                   "0W00",
+                                   "51N30",
+                                   "-qa",
+                                   std::to_string(month),
+                                   std::to_string(day),
+                                   std::to_string(year),
+                                   "12:00",
+                                   "0",
+                                   "0W00",
+                                   "51N30",
+                                   "-b0",
                                    "-Yt"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
@@ -136,8 +150,8 @@ TEST(SearchTimes, EveryDivisionCountGivesTheLibraryMoments) {
   using Quantity = std::function<double(double)>;
   struct Case {
     const char* name;
-    std::vector<std::string> search;  // After the chart of 1 February 2000 and the count of samples.
-    std::string fragment;             // Of the lines that report the case's events.
+    std::vector<std::string> search;   // After the chart of 1 February 2000 and the count of samples.
+    std::string fragment;              // Of the lines that report the case's events.
     std::vector<Quantity> quantities;  // Each changes sign at events of the case, and nowhere else.
   };
   const double natalMoon = Body(swe_julday(2000, 2, 1, 12.0, SE_GREG_CAL), SE_MOON, 0);
@@ -147,23 +161,20 @@ TEST(SearchTimes, EveryDivisionCountGivesTheLibraryMoments) {
   const std::vector<Case> cases = {
       {"Moon ingresses", {"-R0", "Moo", "=dm"}, "-->", ingresses},
       {"Mercury station", {"-R0", "Mer", "=dm"}, "S/", {[](double t) { return Body(t, SE_MERCURY, 3); }}},
-      {"Moon latitude turns",
-       {"-R0", "Moo", "-YR1", "0", "1", "=dm"},
-       "LA",
-       {[](double t) { return Body(t, SE_MOON, 4); }}},
+      {"Moon latitude turns", {"-R0", "Moo", "-YR1", "0", "1", "=dm"}, "LA", {[](double t) {
+         return Body(t, SE_MOON, 4);
+       }}},
       {"Moon squares Mars",
        {"-R0", "Moo", "Mar", "-A", "3", "=dm"},
        "Squ",
        {[](double t) { return Wrapped(Body(t, SE_MARS, 0) - Body(t, SE_MOON, 0) - 90.0); },
         [](double t) { return Wrapped(Body(t, SE_MARS, 0) - Body(t, SE_MOON, 0) + 90.0); }}},
-      {"Moon parallels Mars in latitude",
-       {"-R0", "Moo", "Mar", "-A", "1", "-AP", "-ap", "=dm"},
-       "Par",
-       {[](double t) { return Body(t, SE_MARS, 1) - Body(t, SE_MOON, 1); }}},
-      {"lunar returns",
-       {"-tr", "2", "2000"},
-       "Lunar Return",
-       {[natalMoon](double t) { return Wrapped(Body(t, SE_MOON, 0) - natalMoon); }}},
+      {"Moon parallels Mars in latitude", {"-R0", "Moo", "Mar", "-A", "1", "-AP", "-ap", "=dm"}, "Par", {[](double t) {
+         return Body(t, SE_MARS, 1) - Body(t, SE_MOON, 1);
+       }}},
+      {"lunar returns", {"-tr", "2", "2000"}, "Lunar Return", {[natalMoon](double t) {
+         return Wrapped(Body(t, SE_MOON, 0) - natalMoon);
+       }}},
   };
   const double jd0 = swe_julday(2000, 2, 1, 0.0, SE_GREG_CAL), jd1 = swe_julday(2000, 3, 1, 0.0, SE_GREG_CAL);
   for (const Case& c : cases) {
@@ -200,6 +211,109 @@ TEST(SearchTimes, AThreeDimensionalHouseIsEnteredWhenTheSunReachesItsCusp) {
     ASSERT_EQ(conjunct.size(), 1u) << cusp;
     EXPECT_NEAR(entry[0].jd, conjunct[0].jd, kMinute);
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+int CountWith(const std::string& text, const std::string& fragment) {
+  int n = 0;
+  for (const std::string& line : LinesOf(text)) n += line.find(fragment) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+// A month search holds its days' events until they are printed; a busy day must keep all of them.
+TEST(SearchTimes, ABusyDayOfAMonthSearchListsWhatItsOwnSearchFinds) {
+  ProgramRun month = RunProgram(At(1, 1, 2000, {"-U", "-A", "18", "-dm"}));
+  ASSERT_EQ(month.code, 0) << month.err;
+  EXPECT_EQ(month.out.find("Too many"), std::string::npos);
+  for (int day : {18, 22, 24}) {
+    SCOPED_TRACE(day);
+    ProgramRun one = RunProgram(At(1, day, 2000, {"-U", "-A", "18", "-d"}));
+    ASSERT_EQ(one.code, 0) << one.err;
+    const std::string date = " 1/" + std::to_string(day) + "/2000 ";
+    EXPECT_GT(CountWith(one.out, date), 100);
+    EXPECT_EQ(CountWith(month.out, date), CountWith(one.out, date));
+  }
+}
+
+// A void-of-course period runs from the Moon's last aspect to its next ingress, across months.
+TEST(SearchTimes, AProgressedVoidOfCourseLastsUntilTheNextIngressPrinted) {
+  ProgramRun run = RunProgram(At(1, 1, 1970, {"-A", "18", "-dpY", "2000", "3"}));
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<PrintedEvent> events = Events(run.out);
+  int checked = 0;
+  for (size_t k = 0; k < events.size(); k++) {
+    size_t vc = events[k].text.find("(v/c ");
+    if (vc == std::string::npos) continue;
+    int hours = 0, minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(events[k].text.c_str() + vc, "(v/c %d:%d:%d)", &hours, &minutes, &seconds), 3);
+    size_t next = k + 1;
+    while (next < events.size() && events[next].text.find("Moon") == std::string::npos) next++;
+    while (next < events.size() && events[next].text.find("-->") == std::string::npos) next++;
+    ASSERT_LT(next, events.size()) << events[k].text;
+    EXPECT_NEAR((hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0, events[next].jd - events[k].jd, 2.0 / 86400.0)
+        << events[k].text;
+    checked++;
+  }
+  EXPECT_GT(checked, 0) << run.out;
+}
+
+// The month graph's columns skip the ten days that the calendar reform dropped; the marker follows the day.
+TEST(SearchTimes, TheMonthGraphMarksTheDayInTheReformMonth) {
+  ProgramRun run = RunProgram({"-YQ", "0", "-qa", "10", "20", "1582", "12:00", "0", "0W00", "51N30", "-Bm"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<std::string> lines = LinesOf(run.out);
+  ASSERT_GE(lines.size(), 3u);
+  size_t day20 = lines[1].find("0102030415");
+  ASSERT_NE(day20, std::string::npos) << run.out;
+  day20 += 2 * 9;  // The tenth day shown is the 20th.
+  ASSERT_EQ(lines[1].substr(day20, 2), "20");
+  int marked = 0;
+  for (size_t k = 2; k < lines.size(); k++) {
+    size_t bar = lines[k].find('|');
+    if (bar == std::string::npos) continue;
+    EXPECT_EQ(bar, day20 + 1) << lines[k];  // The noon column of the day.
+    marked++;
+  }
+  EXPECT_GT(marked, 0) << run.out;
+}
+
+// Rising, setting and both culminations of the Sun, with samples almost five hours apart: the centre of the disc,
+// without refraction, as the library times them.
+TEST(SearchTimes, TheSunsHorizonEventsComeAtTheLibraryMomentsFromCoarseSamples) {
+  ProgramRun run = RunProgram(At(1, 1, 2000, {"-R0", "Sun", "_d", "5", "-Zd"}));
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<PrintedEvent> events = Events(run.out);
+  double geopos[3] = {0.0, 51.5, 0.0};
+  char serr[AS_MAXCH];
+  const double jd0 = swe_julday(2000, 1, 1, 0.0, SE_GREG_CAL);
+  const std::vector<std::pair<std::string, int>> kinds = {
+      {"rises", SE_CALC_RISE}, {"sets", SE_CALC_SET}, {"zeniths", SE_CALC_MTRANSIT}, {"nadirs", SE_CALC_ITRANSIT}};
+  for (const auto& [word, flag] : kinds) {
+    SCOPED_TRACE(word);
+    double exact = 0.0;
+    Body(jd0, SE_SUN, 0);  // Sets the path of the ephemeris files.
+    ASSERT_GE(swe_rise_trans(jd0, SE_SUN, nullptr, SEFLG_SWIEPH, flag | SE_BIT_DISC_CENTER | SE_BIT_NO_REFRACTION,
+                             geopos, 0.0, 0.0, &exact, serr),
+              0);
+    ExpectSameMoments({exact}, EventsWith(events, word));
+  }
+}
+
+// A huge count of degree steps a sign is arithmetic beyond int; the search runs (the sanitizer build checks it).
+TEST(SearchTimes, AHugeCountOfDegreeStepsIsSearchedWithoutOverflow) {
+  ProgramRun run = RunProgram(At(1, 1, 2000, {"-YRd", "2147483647", "-d"}));
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_GT(CountWith(run.out, " 1/ 1/2000 "), 0) << run.out;
 }
 
 }  // namespace
