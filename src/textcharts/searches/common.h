@@ -81,6 +81,10 @@ void SwapTransitRestrictions();
 // skipped and a day past the end of the month carries into the next.
 void DateAfter(int month, int dayFirst, int year, int days, int* monthOut, int* dayOut, int* yearOut);
 
+// The longest that one sample of a search may span while house cusps and the points that move with them (the
+// Ascendant turns once a day) are followed: a quarter of an hour, a few degrees of their motion.
+constexpr double rSampleMinutesFastPoints = 15.0;
+
 // The moment between tLo and tHi (minutes) at which a quantity crosses zero, to within half a second. qLo and qHi
 // are the quantity at the two ends; qAt casts the chart at a moment between them and gives the quantity there. The
 // quantity is continuous near the crossing (an angle difference is brought into -180..180). False-position steps

@@ -435,6 +435,14 @@ void ChartInDaySearch(int fProgressed) {
   DaySpan span = DaySpanOfSearch(ref);
   InDaySearch search;
   PrepareSearch(&search, fProgressed, divisions);
+  // Cusps and the points that move with them need finer samples than the rest; progressed, they crawl.
+  bool fFastPoints = false;
+  for (int p = 0; p < search.objs.count; p++)
+    fFastPoints |= search.objs.rgobj[p] >= objFortune && search.objs.rgobj[p] <= objLastCusp;
+  if (fFastPoints && !fProgressed) {
+    divisions = std::max(divisions, static_cast<int>(std::ceil(rMinutesPerDay / rSampleMinutesFastPoints)));
+    search.rStep = rMinutesPerDay / divisions;
+  }
   bool fCalendar = pfnDrawCalendarAspect != nullptr;
   bool fContinuous = us.fSpanMonth && !ignore[objMoon] && !us.fSkipSignChange;
   // Every event found is held until it is printed: a busy day never loses one.

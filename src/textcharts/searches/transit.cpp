@@ -24,10 +24,8 @@
 namespace {
 
 // The longest a sample may span, so that no object passes an aspect point twice or jumps past one unseen: half a
-// day (the Moon moves some seven degrees), or a quarter of an hour while transiting cusps and points are wanted
-// (the Ascendant turns once a day, several degrees a sample).
+// day (the Moon moves some seven degrees); less while transiting cusps and points are wanted.
 constexpr double rSampleMinutesMax = 720.0;
-constexpr double rSampleMinutesMaxCusps = 15.0;
 constexpr double rEpsilon = 1e-9;
 constexpr int cSecondsPerDay = 86400;
 
@@ -244,7 +242,7 @@ void ChartTransitSearch(int fProgressed) {
   s.natal = {cp0, is.rMidheaven, is.rObliquity, is.rMeridianRA, is.rZodiacShiftUsed, ciMain.rLatitude};
   s.fProgressed = fProgressed;
   s.fFast = !fProgressed && FAllTransitCuspsRestricted();
-  const double rSampleMax = !s.fFast && !fProgressed ? rSampleMinutesMaxCusps : rSampleMinutesMax;
+  const double rSampleMax = !s.fFast && !fProgressed ? rSampleMinutesFastPoints : rSampleMinutesMax;
   s.cAsp = is.fReturnSearch ? 1 : std::min(us.nAspectCount, cAspect);
   if (us.fParallels) s.cAsp = std::min(s.cAsp, 2);
   DaySpan span;

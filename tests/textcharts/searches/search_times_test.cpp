@@ -155,11 +155,15 @@ TEST(SearchTimes, EveryDivisionCountGivesTheLibraryMoments) {
     std::vector<Quantity> quantities;  // Each changes sign at events of the case, and nowhere else.
   };
   const double natalMoon = Body(swe_julday(2000, 2, 1, 12.0, SE_GREG_CAL), SE_MOON, 0);
-  std::vector<Quantity> ingresses;
-  for (int sign = 0; sign < 12; sign++)
+  std::vector<Quantity> ingresses, risingSigns;
+  for (int sign = 0; sign < 12; sign++) {
     ingresses.push_back([sign](double t) { return Wrapped(Body(t, SE_MOON, 0) - 30.0 * sign); });
+    risingSigns.push_back([sign](double t) { return Wrapped(Ascendant(t) - 30.0 * sign); });
+  }
   const std::vector<Case> cases = {
       {"Moon ingresses", {"-R0", "Moo", "=dm"}, "-->", ingresses},
+      // With cusps in the search (-B0 asks for them; _B leaves the graph off), the Ascendant enters each sign.
+      {"Ascendant ingresses", {"-R0", "Asc", "-B0", "_B", "=dm"}, "-->", risingSigns},
       {"Mercury station", {"-R0", "Mer", "=dm"}, "S/", {[](double t) { return Body(t, SE_MERCURY, 3); }}},
       {"Moon latitude turns", {"-R0", "Moo", "-YR1", "0", "1", "=dm"}, "LA", {[](double t) {
          return Body(t, SE_MOON, 4);
