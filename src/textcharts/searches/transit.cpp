@@ -1,6 +1,7 @@
 // The transit search: aspects of the moving sky (or of the progressed chart) to the fixed natal positions, and,
 // with three-dimensional houses, the natal houses the transiting objects enter.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -23,9 +24,11 @@
 
 namespace {
 
-// The longest a sample may span, so that no object passes an aspect point twice or jumps past one unseen: half a
-// day (the Moon moves some seven degrees); less while transiting cusps and points are wanted.
-constexpr double rSampleMinutesMax = 720.0;
+// The longest a sample may span, so that no object passes an aspect point twice unseen: two hours. The Moon then
+// moves about a degree; near a turn of the Moon's declination or a planet's station the quantity comes back to
+// where it was only within a few thousandths of a degree of the turning point. Less while transiting cusps and
+// points are wanted.
+constexpr double rSampleMinutesMax = 120.0;
 constexpr double rEpsilon = 1e-9;
 constexpr int cSecondsPerDay = 86400;
 
@@ -54,6 +57,8 @@ struct TransitSearch {
   int fProgressed = 0;
   int month = 1, dayFirst = 1, year = 0;  // The first day of the period, from which its minutes count.
   std::vector<TransitEvent> rg;           // The events of one interval.
+  // Parallel values of the transiting objects at the two samples, each with its own moment's obliquity.
+  std::array<double, cObjNoStar> rgPar1{}, rgPar2{};
 };
 
 double Wrap(double d) {
@@ -88,6 +93,13 @@ const ChartPoints& CastAtMinute(const TransitSearch& s, double minutes) {
   DateAfter(s.month, s.dayFirst, s.year, whole, &m, &d, &y);
   CastTransitSample(s, m, d, y, (days - whole) * 24.0);
   return cp0;
+}
+
+// Takes the parallel values of the transiting objects just cast as those of the later sample.
+void KeepParallelValues(TransitSearch* s) {
+  if (!us.fParallels) return;
+  s->rgPar1 = s->rgPar2;
+  for (int t = 0; t < cObjNoStar; t++) s->rgPar2[t] = RParallelValue(cp0.rgObjLon[t], cp0.rgObjLat[t]);
 }
 
 // The moment within the interval from t0 at which quantity q of the transiting chart crosses zero, refined from the
@@ -142,12 +154,11 @@ void DetectLongitude(TransitSearch* s, int n, int t, int asp, double t0) {
 void DetectParallel(TransitSearch* s, int n, int t, int asp, double t0) {
   const ChartPoints& c = s->natal.cp;
   double N = RParallelValue(c.rgObjLon[n], c.rgObjLat[n]);
-  double T1 = RParallelValue(cp1.rgObjLon[t], cp1.rgObjLat[t]), T2 = RParallelValue(cp2.rgObjLon[t], cp2.rgObjLat[t]);
+  double T1 = s->rgPar1[t], T2 = s->rgPar2[t];
   double sign = asp == aspConjunct ? 1.0 : -1.0;  // The contraparallel mirrors the transiting object.
   double d1 = sign * T1 - N, d2 = sign * T2 - N;
   if (RSgn(d1) == RSgn(d2)) return;
   double f = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2));
-  // Each moment's declination is worked out with that moment's obliquity.
   double tAt = RRefineCrossing(t0, d1, t0 + s->rStep, d2, f * s->rStep + t0, [&](double tm) {
     const ChartPoints& cp = CastAtMinute(*s, tm);
     double v = sign * RParallelValue(cp.rgObjLon[t], cp.rgObjLat[t]) - N;
@@ -267,8 +278,10 @@ void ChartTransitSearch(int fProgressed) {
     s.year = c.year;
     CastTransitSample(s, c.month, dayFirst, c.year, 0.0);
     cp2 = cp0;
+    KeepParallelValues(&s);
     for (int K = 1; K <= divisions; K++) {
       CastAtMinute(s, K * s.rStep);
+      KeepParallelValues(&s);
       cp1 = cp2;
       cp2 = cp0;
       s.rg.clear();

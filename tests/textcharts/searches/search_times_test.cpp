@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -154,7 +155,8 @@ TEST(SearchTimes, EveryDivisionCountGivesTheLibraryMoments) {
     std::string fragment;              // Of the lines that report the case's events.
     std::vector<Quantity> quantities;  // Each changes sign at events of the case, and nowhere else.
   };
-  const double natalMoon = Body(swe_julday(2000, 2, 1, 12.0, SE_GREG_CAL), SE_MOON, 0);
+  const double jdNatal = swe_julday(2000, 2, 1, 12.0, SE_GREG_CAL);
+  const double natalMoon = Body(jdNatal, SE_MOON, 0), natalMars = Body(jdNatal, SE_MARS, 1);
   std::vector<Quantity> ingresses, risingSigns;
   for (int sign = 0; sign < 12; sign++) {
     ingresses.push_back([sign](double t) { return Wrapped(Body(t, SE_MOON, 0) - 30.0 * sign); });
@@ -176,6 +178,10 @@ TEST(SearchTimes, EveryDivisionCountGivesTheLibraryMoments) {
       {"Moon parallels Mars in latitude", {"-R0", "Moo", "Mar", "-A", "1", "-AP", "-ap", "=dm"}, "Par", {[](double t) {
          return Body(t, SE_MARS, 1) - Body(t, SE_MOON, 1);
        }}},
+      {"Moon parallels natal Mars in latitude",
+       {"-R0", "Mar", "-RT0", "Moo", "-A", "1", "-AP", "-ap", "-t", "2", "2000"},
+       "Par",
+       {[natalMars](double t) { return Body(t, SE_MOON, 1) - natalMars; }}},
       {"lunar returns", {"-tr", "2", "2000"}, "Lunar Return", {[natalMoon](double t) {
          return Wrapped(Body(t, SE_MOON, 0) - natalMoon);
        }}},
@@ -189,7 +195,8 @@ TEST(SearchTimes, EveryDivisionCountGivesTheLibraryMoments) {
     for (const char* divisions : {"5", "24"}) {
       SCOPED_TRACE(std::string(c.name) + " at " + divisions + " divisions");
       // The transit search takes the count alone: the plain day-search switch would also turn that search on.
-      std::vector<std::string> search = {c.search[0] == "-tr" ? "_d" : "-d", divisions};
+      bool fTransits = std::find(c.search.begin(), c.search.end(), "-t") != c.search.end() || c.search[0] == "-tr";
+      std::vector<std::string> search = {fTransits ? "_d" : "-d", divisions};
       search.insert(search.end(), c.search.begin(), c.search.end());
       ProgramRun run = RunProgram(At(2, 1, 2000, search));
       ASSERT_EQ(run.code, 0) << run.err;
