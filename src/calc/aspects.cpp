@@ -79,7 +79,8 @@ void AdjustOrbByHook(int b, int aspCode, int a, double* orb, double* max) {
   *max = RHookGet(varZ, *max);
 }
 
-// Declination of a stored position, degrees, or the latitude it stands for with -AP.
+}  // namespace
+
 double DeclinationOf(double lon, double lat) {
   if (us.fParallelEcliptic != 0 && us.fShowDeclination != 0) {
     // A stored declination turned back into ecliptic latitude.
@@ -92,6 +93,8 @@ double DeclinationOf(double lon, double lat) {
   const double s = std::sin(b) * std::cos(e) + std::cos(b) * std::sin(l) * std::sin(e);
   return std::asin(std::fmax(-1.0, std::fmin(1.0, s))) * rRadDeg;
 }
+
+namespace {
 
 // The parallel between two declinations already computed.
 int ParallelOfDeclinations(double declA, double declB, double speedA, double speedB, int b, int a, double* orb) {

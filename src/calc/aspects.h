@@ -25,6 +25,10 @@ bool FAcceptAspect(int o1, int asp, int o2);
 int GetAspect(const double* lonA, const double* lonB, const double* latA, const double* latB, const double* speedA,
               const double* speedB, int b, int a, double* orb);
 
+// Declination of a stored position of the chart just cast, degrees, or the latitude it stands for with -AP (with
+// -AP and declinations shown, the ecliptic latitude of a stored declination): the value that parallels compare.
+double DeclinationOf(double lon, double lat);
+
 // The parallel (1) or contraparallel (2) of declination between a and b, or 0. The third and fourth arrays hold
 // the latitudes (or declinations) and the fifth and sixth their speeds.
 int GetParallel(const double* lonA, const double* lonB, const double* latA, const double* latB, const double* speedA,

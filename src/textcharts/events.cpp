@@ -75,7 +75,7 @@ void PrintPosition(double pos, bool fLatitude) {
 }
 
 double RDegreeStep(int step) {
-  int cDiv = us.nSignDivisions > 0 ? us.nSignDivisions : 1;
+  double cDiv = us.nSignDivisions > 0 ? us.nSignDivisions : 1;
   return step * 360.0 / (cSign * cDiv);
 }
 

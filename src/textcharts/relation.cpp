@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "calc/aspects.h"
 #include "calc/calendar.h"
 #include "calc/cast.h"
 #include "calc/houses.h"
@@ -219,16 +220,7 @@ void CastRelation() {
 }
 
 double RParallelValue(double lon, double lat) {
-  if (us.fParallelEcliptic && us.fShowDeclination) {
-    // A stored declination turned back into ecliptic latitude.
-    double l = lon - is.rZodiacShiftUsed, b = lat;
-    CoorXform(&l, &b, -is.rObliquity);
-    return b;
-  }
-  if (us.fParallelEcliptic || us.fShowDeclination) return lat;
-  double l = lon - is.rZodiacShiftUsed, b = lat;
-  CoorXform(&l, &b, is.rObliquity);
-  return b;
+  return DeclinationOf(lon, lat);
 }
 
 CastResults SaveCastResults() {

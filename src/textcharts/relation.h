@@ -17,7 +17,7 @@ void CastRelation();
 double RInterpolateArc(double a, double b, double f);
 
 // The value a parallel compares for a stored position: its declination, or with -AP its ecliptic latitude. Event
-// lines in parallel mode show this value.
+// lines in parallel mode show this value. It is the calculation's own DeclinationOf.
 double RParallelValue(double lon, double lat);
 
 // What a cast leaves behind besides the settings: cp0, space and the chart fields of is. A display that casts

@@ -80,3 +80,42 @@ void SwapTransitRestrictions();
 // The local date that lies a number of days after a day of a month: the days dropped by the calendar reform are
 // skipped and a day past the end of the month carries into the next.
 void DateAfter(int month, int dayFirst, int year, int days, int* monthOut, int* dayOut, int* yearOut);
+
+// The longest that one sample of a search may span while house cusps and the points that move with them (the
+// Ascendant turns once a day) are followed: a quarter of an hour, a few degrees of their motion.
+constexpr double rSampleMinutesFastPoints = 15.0;
+
+// The moment between tLo and tHi (minutes) at which a quantity crosses zero, to within half a second. qLo and qHi
+// are the quantity at the two ends; qAt casts the chart at a moment between them and gives the quantity there. The
+// quantity is continuous near the crossing (an angle difference is brought into -180..180). False-position steps
+// that halve the weight of an end kept twice (the Illinois rule) converge in a few casts, and every eighth step
+// halves the interval in case they stall. When the two ends have the same sign there is nothing to refine and the
+// result is tFallback.
+template <typename QuantityAt>
+double RRefineCrossing(double tLo, double qLo, double tHi, double qHi, double tFallback, QuantityAt qAt) {
+  constexpr double rTolerance = 0.5 / 60.0;
+  constexpr int cStepMax = 60;
+  if (qLo == 0.0) return tLo;
+  if (qHi == 0.0) return tHi;
+  if (!(qLo < 0.0 || qLo > 0.0) || !(qHi < 0.0 || qHi > 0.0) || (qLo < 0.0) == (qHi < 0.0)) return tFallback;
+  int sideLast = 0;
+  for (int step = 0; step < cStepMax && tHi - tLo > rTolerance; step++) {
+    double t = tLo + (tHi - tLo) * qLo / (qLo - qHi);
+    if (!(t > tLo && t < tHi) || step % 8 == 7) t = 0.5 * (tLo + tHi);
+    double qt = qAt(t);
+    if (qt == 0.0) return t;
+    if (!(qt < 0.0 || qt > 0.0)) return tFallback;
+    if ((qt < 0.0) == (qLo < 0.0)) {
+      tLo = t;
+      qLo = qt;
+      if (sideLast == -1) qHi *= 0.5;
+      sideLast = -1;
+    } else {
+      tHi = t;
+      qHi = qt;
+      if (sideLast == 1) qLo *= 0.5;
+      sideLast = 1;
+    }
+  }
+  return tLo + (tHi - tLo) * qLo / (qLo - qHi);
+}

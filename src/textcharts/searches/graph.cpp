@@ -77,7 +77,9 @@ void PlanColumns(Graph* g) {
       y++;
     }
     g->columns.push_back({m, 1, y, 0.0});
-    refColumn = 2 * r.nDay - 2 + (r.rTime >= 12.0 ? 1 : 0);
+    // The column of the day itself: a month that the calendar reform shortened has no columns for its dropped days.
+    auto day = std::find_if(g->columns.begin(), g->columns.end(), [&](const Column& col) { return col.day == r.nDay; });
+    refColumn = static_cast<int>(day - g->columns.begin()) + (r.rTime >= 12.0 ? 1 : 0);
   } else if (g->span == spanYear) {
     for (int m = 1; m <= cSign; m++)
       for (int k = 0; k < cColumnsPerMonth; k++) g->columns.push_back({m, 1 + k * cDaysPerColumnBlock, r.nYear, 0.0});

@@ -1,12 +1,16 @@
 // The in-day search: samples each day of the period, compares every sample with the one before it, and prints the
-// events found between them in time order. Times come from linear interpolation between samples.
+// events found between them in time order. An event found between two samples is timed by casting the chart
+// between them until the quantity that crosses is pinned to within a second.
 #include "textcharts/searches/inday.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "calc/aspects.h"
+#include "calc/calendar.h"
 #include "calc/cast.h"
 #include "calc/clock.h"
 #include "calc/eclipse.h"
@@ -26,7 +30,6 @@
 
 namespace {
 
-constexpr int cEventMax = 200;         // Records the search holds at once.
 constexpr int cHeldBeforeBatch = 100;  // A continuous search prints a batch once it holds more than this.
 constexpr int cBatch = 50;
 constexpr int cLunarAspectLast = aspSextile;  // Aspects of the Moon that end a void-of-course period.
@@ -40,15 +43,6 @@ constexpr double rEpsilon = 1e-9;
 // A difference of longitudes brought into -180..180.
 double Wrap(double d) {
   return std::fabs(d) > rHalfCircle ? d - 360.0 * RSgn(d) : d;
-}
-
-int SignIndex(double lon) {
-  int s = static_cast<int>(Mod(lon)) / 30;
-  return s < cSign ? s : cSign - 1;
-}
-
-int Motion(double v1, double v2) {
-  return static_cast<int>(RSgn(v1) + RSgn(v2));
 }
 
 // What one search keeps for its whole run.
@@ -82,17 +76,16 @@ void PrepareSearch(InDaySearch* s, int fProgressed, int divisions) {
             FAcceptAspect(s->objs.rgobj[p], -asp, s->objs.rgobj[q]) ? 1 : 0;
 }
 
-// Where the events of one day go, with the room left for them.
+// Where the events of one day go, and the day and kind of search whose chart is cast to refine them.
 struct DayEvents {
-  InDayInfo* rg;
+  std::vector<InDayInfo>* rg;
   int count;
-  int cap;
   int month, day, year;
+  int fProgressed;
 };
 
 void Add(DayEvents* ev, int src, int asp, int dest, double time, double pos1, double pos2, int mot1, int mot2) {
-  if (ev->count >= ev->cap) return;
-  InDayInfo& e = ev->rg[ev->count++];
+  InDayInfo e;
   e.nSource = static_cast<int16_t>(src);
   e.nAspect = static_cast<int16_t>(asp);
   e.nDest = dest;
@@ -104,55 +97,93 @@ void Add(DayEvents* ev, int src, int asp, int dest, double time, double pos1, do
   e.rPos2 = pos2;
   e.nMotion1 = static_cast<int8_t>(mot1);
   e.nMotion2 = static_cast<int8_t>(mot2);
+  ev->rg->push_back(e);
+  ev->count++;
 }
 
-// The signed shortest move from one sample's longitude to the next.
-double Move(double lon1, double lon2) {
-  return MinDifference(lon1, lon2);
+// Casts the day's chart at a minute of the day; the result is in cp0.
+const ChartPoints& CastAt(const DayEvents& ev, double minutes) {
+  CastSample(ev.month, ev.day, ev.year, minutes / 60.0, ciMain, ev.fProgressed);
+  return cp0;
+}
+
+// The moment within interval t0..t0 + S at which quantity q of the chart crosses zero, refined from the two samples;
+// the chart is left cast at that moment. fLinear is the fraction of the interval that a straight line between the
+// samples gives, kept when the quantity does not change sign between them.
+template <typename Quantity>
+double RCrossing(const DayEvents& ev, double t0, double S, double fLinear, Quantity q) {
+  double t =
+      RRefineCrossing(t0, q(cp1), t0 + S, q(cp2), fLinear * S + t0, [&](double tAt) { return q(CastAt(ev, tAt)); });
+  CastAt(ev, t);
+  return t;
+}
+
+int SignIndex(double lon) {
+  int s = static_cast<int>(Mod(lon)) / 30;
+  return s < cSign ? s : cSign - 1;
+}
+
+int Motion(double v1, double v2) {
+  return static_cast<int>(RSgn(v1) + RSgn(v2));
+}
+
+// The degree step a longitude lies in, counting steps of width w from 0 Aries; a huge count of steps a sign makes
+// numbers beyond int, so the arithmetic is wide.
+long long NDegreeStepOf(double lon, double w, long long cStep) {
+  long long a = static_cast<long long>(Mod(lon) / w);
+  return a < cStep ? a : cStep - 1;
 }
 
 void DetectOneObject(int i, double t0, double S, DayEvents* ev) {
   double lon1 = cp1.rgObjLon[i], lon2 = cp2.rgObjLon[i], v1 = cp1.rgObjDir[i], v2 = cp2.rgObjDir[i];
   if (us.objRequired >= 0 && us.objRequired != i) return;
   bool fSignChange = false;
+  int motion = Motion(v1, v2);
   if (!us.fSkipSignChange) {
     int s1 = SignIndex(lon1), s2 = SignIndex(lon2), ds = (s2 - s1 + cSign) % cSign;
     if (ds == 1 || ds == cSign - 1) {
       // The boundary between the two signs, whichever way the speed points.
       double boundary = 30.0 * (ds == 1 ? s2 : s1), span = MinDistance(lon1, lon2);
       double f = span > 0.0 ? MinDistance(lon1, boundary) / span : 0.0;
-      Add(ev, i, evtSignChange, s2 + 1, f * S + t0, 30.0 * s1, 30.0 * s1, Motion(v1, v2), Motion(v1, v2));
+      double t =
+          RCrossing(*ev, t0, S, f, [&](const ChartPoints& cp) { return MinDifference(boundary, cp.rgObjLon[i]); });
+      Add(ev, i, evtSignChange, s2 + 1, t, 30.0 * s1, 30.0 * s1, motion, motion);
       fSignChange = true;
     }
-    int n = us.nSignDivisions;
+    long long n = us.nSignDivisions;
     if (!fSignChange && n >= 2) {
-      double w = 360.0 / (cSign * n);
-      int cStep = cSign * n, a = static_cast<int>(Mod(lon1) / w) % cStep, b = static_cast<int>(Mod(lon2) / w) % cStep;
-      int db = (b - a + cStep) % cStep;
-      if (db == 1 || db == cStep - 1) {
-        int v = db == 1 ? b : a;
-        double span = MinDistance(lon1, lon2), f = span > 0.0 ? MinDistance(lon1, v * w) / span : 0.0;
+      long long cStep = cSign * n;
+      double w = 360.0 / static_cast<double>(cStep);
+      long long a = NDegreeStepOf(lon1, w, cStep), b = NDegreeStepOf(lon2, w, cStep);
+      long long db = ((b - a) % cStep + cStep) % cStep;
+      long long v = db == 1 ? b : a;
+      // A step number beyond the record's range cannot be reported.
+      if ((db == 1 || db == cStep - 1) && v <= std::numeric_limits<int32_t>::max()) {
+        double boundary = static_cast<double>(v) * w, span = MinDistance(lon1, lon2);
+        double f = span > 0.0 ? MinDistance(lon1, boundary) / span : 0.0;
+        double t =
+            RCrossing(*ev, t0, S, f, [&](const ChartPoints& cp) { return MinDifference(boundary, cp.rgObjLon[i]); });
         int mot = v == b ? 1 : -1;
-        Add(ev, i, evtDegreeStep, v, f * S + t0, lon1, lon1, mot, mot);
+        Add(ev, i, evtDegreeStep, static_cast<int>(v), t, lon1, lon1, mot, mot);
       }
     }
   }
   if (!us.fSkipDirChange && (v1 < 0.0) != (v2 < 0.0)) {
     double f = std::fabs(v1) / (std::fabs(v1) + std::fabs(v2));
-    double pos = Mod(lon1 + f * Move(lon1, lon2));
-    Add(ev, i, evtStation, v2 < 0.0 ? 1 : 0, f * S + t0, pos, pos, 0, 0);
+    double t = RCrossing(*ev, t0, S, f, [&](const ChartPoints& cp) { return cp.rgObjDir[i]; });
+    Add(ev, i, evtStation, v2 < 0.0 ? 1 : 0, t, cp0.rgObjLon[i], cp0.rgObjLon[i], 0, 0);
   }
   double y1 = cp1.rgObjDirY[i], y2 = cp2.rgObjDirY[i];
   if (!us.fSkipLatDirChange && (y1 < 0.0) != (y2 < 0.0)) {
     double f = std::fabs(y1) / (std::fabs(y1) + std::fabs(y2));
-    double pos = cp1.rgObjLat[i] + (cp2.rgObjLat[i] - cp1.rgObjLat[i]) * f;
-    Add(ev, i, evtLatitudeTurn, y2 < 0.0 ? 1 : 0, f * S + t0, pos, pos, Motion(v1, v2), Motion(v1, v2));
+    double t = RCrossing(*ev, t0, S, f, [&](const ChartPoints& cp) { return cp.rgObjDirY[i]; });
+    Add(ev, i, evtLatitudeTurn, y2 < 0.0 ? 1 : 0, t, cp0.rgObjLat[i], cp0.rgObjLat[i], motion, motion);
   }
   double l1 = cp1.rgObjDirL[i], l2 = cp2.rgObjDirL[i];
   if (!us.fSkipDistDirChange && (l1 < 0.0) != (l2 < 0.0)) {
     double f = std::fabs(l1) / (std::fabs(l1) + std::fabs(l2));
-    double pos = Mod(lon1 + f * Move(lon1, lon2));
-    Add(ev, i, evtDistanceTurn, l2 < 0.0 ? 1 : 0, f * S + t0, pos, pos, Motion(v1, v2), Motion(v1, v2));
+    double t = RCrossing(*ev, t0, S, f, [&](const ChartPoints& cp) { return cp.rgObjDirL[i]; });
+    Add(ev, i, evtDistanceTurn, l2 < 0.0 ? 1 : 0, t, cp0.rgObjLon[i], cp0.rgObjLon[i], motion, motion);
   }
 }
 
@@ -173,11 +204,17 @@ void DetectLongitudeAspect(int i, int j, int asp, double t0, double S, DayEvents
   double d1 = Wrap(b1 - a1), d2 = Wrap(b2 - a2);
   if (MinDistance(Midpoint(a1, a2), Midpoint(b1, b2)) >= rQuarterCircle) return;
   if (RSgn(d1) == RSgn(d2)) return;
+  // Exact at the earlier sample: the interval that ends there has reported it.
+  if (d1 == 0.0 && t0 > 0.0) return;
   double e1 = Wrap(a2 - a1), e2 = Wrap(b2 - b1), g = Wrap(a1 - b1);
   double f = e2 != e1 ? g / (e2 - e1) : 0.0;
-  double p1 = Mod(cp1.rgObjLon[i] + std::fabs(f) * Move(cp1.rgObjLon[i], cp2.rgObjLon[i]));
-  double p2 = Mod(cp1.rgObjLon[j] + std::fabs(f) * Move(cp1.rgObjLon[j], cp2.rgObjLon[j]));
-  Add(ev, i, asp, j, f * S + t0, p1, p2, Motion(cp1.rgObjDir[i], cp2.rgObjDir[i]),
+  // The aspect is exact when the signed separation of j from i reaches the angle on the side where it lies.
+  double sep1 = MinDifference(cp1.rgObjLon[i], cp1.rgObjLon[j]), sep2 = MinDifference(cp2.rgObjLon[i], cp2.rgObjLon[j]);
+  double target = sep1 + sep2 >= 0.0 ? theta : -theta;
+  double t = RCrossing(*ev, t0, S, std::fabs(f), [&](const ChartPoints& cp) {
+    return MinDifference(target, MinDifference(cp.rgObjLon[i], cp.rgObjLon[j]));
+  });
+  Add(ev, i, asp, j, t, cp0.rgObjLon[i], cp0.rgObjLon[j], Motion(cp1.rgObjDir[i], cp2.rgObjDir[i]),
       Motion(cp1.rgObjDir[j], cp2.rgObjDir[j]));
 }
 
@@ -188,7 +225,14 @@ void DetectParallel(const InDaySearch& s, int i, int j, int asp, double t0, doub
   if (RSgn(c1 - a1) == RSgn(c2 - a2)) return;
   double den = (c2 - c1) - (a2 - a1);
   double f = den != 0.0 ? (a1 - c1) / den : 0.0;
-  Add(ev, i, asp, j, f * S + t0, a1 + (a2 - a1) * f, b1 + (b2 - b1) * f, Motion(cp1.rgObjDirY[i], cp2.rgObjDirY[i]),
+  auto parallel = [](const ChartPoints& cp, int obj) { return RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]); };
+  auto apart = [&](double pi, double pj) { return sign * pj - pi; };
+  double t = RRefineCrossing(t0, apart(a1, b1), t0 + S, apart(a2, b2), f * S + t0, [&](double tAt) {
+    const ChartPoints& cp = CastAt(*ev, tAt);
+    return apart(parallel(cp, i), parallel(cp, j));
+  });
+  CastAt(*ev, t);
+  Add(ev, i, asp, j, t, parallel(cp0, i), parallel(cp0, j), Motion(cp1.rgObjDirY[i], cp2.rgObjDirY[i]),
       Motion(cp1.rgObjDirY[j], cp2.rgObjDirY[j]));
 }
 
@@ -200,7 +244,7 @@ void DetectInterval(InDaySearch* s, int K, DayEvents* ev) {
       s->rgPar1[o] = RParallelValue(cp1.rgObjLon[o], cp1.rgObjLat[o]);
       s->rgPar2[o] = RParallelValue(cp2.rgObjLon[o], cp2.rgObjLat[o]);
     }
-  for (int p = 0; p < s->objs.count && ev->count < ev->cap; p++) {
+  for (int p = 0; p < s->objs.count; p++) {
     int i = s->objs.rgobj[p];
     DetectOneObject(i, t0, S, ev);
     for (int q = p + 1; q < s->objs.count; q++) {
@@ -245,9 +289,9 @@ int NVoidSeconds(const InDayInfo* rg, int k, int nTotal) {
   for (int l = k + 1; l < nTotal; l++) {
     if (FLunarAspect(rg[l])) return -1;
     if (!FMoonIngress(rg[l])) continue;
-    int dd = rg[l].nDay - e.nDay;
-    if (dd < 0) dd += DayInMonth(e.nMonth, e.nYear);
-    return dd * cSecondsPerDay + NClamp((rg[l].rTime - e.rTime) * 60.0);
+    // Whole days between the two dates, across months, years and the calendar reform alike.
+    long long dd = MdyToJulian(rg[l].nMonth, rg[l].nDay, rg[l].nYear) - MdyToJulian(e.nMonth, e.nDay, e.nYear);
+    return NClamp(static_cast<double>(dd) * cSecondsPerDay + (rg[l].rTime - e.rTime) * 60.0);
   }
   return -1;
 }
@@ -391,15 +435,24 @@ void ChartInDaySearch(int fProgressed) {
   DaySpan span = DaySpanOfSearch(ref);
   InDaySearch search;
   PrepareSearch(&search, fProgressed, divisions);
+  // Cusps and the points that move with them need finer samples than the rest; progressed, they crawl.
+  bool fFastPoints = false;
+  for (int p = 0; p < search.objs.count; p++)
+    fFastPoints |= search.objs.rgobj[p] >= objFortune && search.objs.rgobj[p] <= objLastCusp;
+  if (fFastPoints && !fProgressed) {
+    divisions = std::max(divisions, static_cast<int>(std::ceil(rMinutesPerDay / rSampleMinutesFastPoints)));
+    search.rStep = rMinutesPerDay / divisions;
+  }
   bool fCalendar = pfnDrawCalendarAspect != nullptr;
   bool fContinuous = us.fSpanMonth && !ignore[objMoon] && !us.fSkipSignChange;
-  std::array<InDayInfo, cEventMax> rg;
-  int held = 0;
+  // Every event found is held until it is printed: a busy day never loses one.
+  std::vector<InDayInfo> rg;
   long long found = 0;
   for (DayCursor c = FirstDay(span); c.fValid;) {
     DayCursor next = c;
     NextDay(span, &next);
-    DayEvents ev{rg.data() + held, 0, cEventMax - held, c.month, c.day, c.year};
+    size_t first = rg.size();
+    DayEvents ev{&rg, 0, c.month, c.day, c.year, fProgressed};
     CastSample(c.month, c.day, c.year, 0.0, ciMain, fProgressed);
     cp2 = cp0;
     for (int K = 1; K <= divisions; K++) {
@@ -408,21 +461,18 @@ void ChartInDaySearch(int fProgressed) {
       cp2 = cp0;
       DetectInterval(&search, K, &ev);
     }
-    SortByTime(ev.rg, ev.count);
-    held += ev.count;
+    SortByTime(rg.data() + first, ev.count);
     found += ev.count;
     if (fContinuous && next.fValid) {
-      while (held > cHeldBeforeBatch) {
+      while (static_cast<int>(rg.size()) > cHeldBeforeBatch) {
         int nPrint = NBatch(rg.data());
-        PrintInDays(rg.data(), nPrint, held, fProgressed);
-        std::copy(rg.begin() + nPrint, rg.begin() + held, rg.begin());
-        held -= nPrint;
+        PrintInDays(rg.data(), nPrint, static_cast<int>(rg.size()), fProgressed);
+        rg.erase(rg.begin(), rg.begin() + nPrint);
       }
     } else {
-      PrintInDays(rg.data(), held, held, fProgressed);
-      held = 0;
+      PrintInDays(rg.data(), static_cast<int>(rg.size()), static_cast<int>(rg.size()), fProgressed);
+      rg.clear();
     }
-    if (ev.count >= ev.cap && !fCalendar) PrintSz("Too many transit events found.\n");
     c = next;
   }
   if (found == 0 && !fCalendar) PrintSz("No transit events found.\n");

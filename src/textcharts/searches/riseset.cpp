@@ -46,14 +46,31 @@ HorizonPoint PointOf(double lon, double lat, double ramc) {
   return p;
 }
 
-void Record(std::vector<HorizonEvent>* events, int obj, int kind, double f, int K, double S, int motion, double value) {
-  if (ignorez[kind - 1]) return;
-  double lon1 = cp1.rgObjLon[obj];
-  events->push_back(
-      {obj, kind, (f + K - 1) * S, Mod(lon1 + f * MinDifference(lon1, cp2.rgObjLon[obj])), motion, value});
+// The day whose chart is cast to time an event between two samples.
+struct SampleDay {
+  int month, day, year;
+};
+
+HorizonPoint PointAt(const SampleDay& d, int obj, double minutes) {
+  CastSample(d.month, d.day, d.year, minutes / 60.0, ciMain, 0);
+  return PointOf(cp0.rgObjLon[obj], cp0.rgObjLat[obj], is.rRAMC);
 }
 
-void DetectInterval(int K, double S, double ramc1, double ramc2, std::vector<HorizonEvent>* events) {
+// Records an event found between samples K - 1 and K: quantity q of the object's horizon point, which has the
+// values q1 and q2 at the samples, is followed between them to its crossing, and the event is placed there.
+template <typename Quantity>
+void Record(std::vector<HorizonEvent>* events, const SampleDay& d, int obj, int kind, double f, int K, double S,
+            int motion, double q1, double q2, Quantity q) {
+  if (ignorez[kind - 1]) return;
+  double t0 = (K - 1) * S;
+  double t = RRefineCrossing(t0, q1, t0 + S, q2, t0 + f * S, [&](double tAt) { return q(PointAt(d, obj, tAt)); });
+  HorizonPoint p = PointAt(d, obj, t);
+  double value = kind == kindRises || kind == kindSets ? p.az : p.alt;
+  events->push_back({obj, kind, t, cp0.rgObjLon[obj], motion, value});
+}
+
+void DetectInterval(const SampleDay& d, int K, double S, double ramc1, double ramc2,
+                    std::vector<HorizonEvent>* events) {
   for (int obj = 0; obj <= is.nObjectMax && obj < cObj; obj++) {
     if (ignore[obj] || (obj >= objFortune && obj <= objLastCusp)) continue;
     HorizonPoint p1 = PointOf(cp1.rgObjLon[obj], cp1.rgObjLat[obj], ramc1);
@@ -62,16 +79,20 @@ void DetectInterval(int K, double S, double ramc1, double ramc2, std::vector<Hor
     if ((p1.alt > 0.0) != (p2.alt > 0.0)) {
       double f = std::fabs(p1.alt) / (std::fabs(p1.alt) + std::fabs(p2.alt));
       double az = Mod(p1.az + f * MinDifference(p1.az, p2.az));
-      Record(events, obj, MinDistance(az, rWest) < rQuarter ? kindSets : kindRises, f, K, S, motion, az);
+      Record(events, d, obj, MinDistance(az, rWest) < rQuarter ? kindSets : kindRises, f, K, S, motion, p1.alt, p2.alt,
+             [](const HorizonPoint& p) { return p.alt; });
     }
-    // The meridian is crossed when the azimuth passes north or south; the hour angle says which culmination.
+    // The meridian is crossed when the azimuth passes north or south; the hour angle says which culmination,
+    // and reaches 0 or 180 degrees at that moment.
     if (RSgn(MinDifference(p1.az, rNorth)) != RSgn(MinDifference(p2.az, rNorth))) {
       double m = MinDistance(p1.az, rNorth) < rQuarter ? rNorth : rSouth;
       double span = MinDistance(p1.az, p2.az);
       double f = span > 0.0 ? MinDistance(p1.az, m) / span : 0.0;
       double ha = Mod(p1.ha + f * MinDifference(p1.ha, p2.ha));
       int kind = MinDistance(ha, 0.0) < rQuarter ? kindZenith : kindNadir;
-      Record(events, obj, kind, f, K, S, motion, p1.alt + (p2.alt - p1.alt) * f);
+      double target = kind == kindZenith ? 0.0 : 180.0;
+      auto q = [target](const HorizonPoint& p) { return MinDifference(target, p.ha); };
+      Record(events, d, obj, kind, f, K, S, motion, q(p1), q(p2), q);
     }
   }
 }
@@ -162,7 +183,7 @@ void ChartInDayHorizon() {
       cp1 = cp2;
       cp2 = cp0;
       ramc2 = is.rRAMC;
-      DetectInterval(K, S, ramc1, ramc2, &events);
+      DetectInterval({c.month, c.day, c.year}, K, S, ramc1, ramc2, &events);
     }
     SortByTime(events.data(), static_cast<int>(events.size()));
     for (const HorizonEvent& e : events) PrintEvent(e, c.month, c.day, c.year);

@@ -1,7 +1,9 @@
 // The transit search: aspects of the moving sky (or of the progressed chart) to the fixed natal positions, and,
 // with three-dimensional houses, the natal houses the transiting objects enter.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "calc/aspects.h"
 #include "calc/cast.h"
@@ -22,8 +24,11 @@
 
 namespace {
 
-constexpr int cEventMax = 200;
-constexpr int cDivisionsWithCusps = 96;  // Transiting cusps move fast: at least this many samples a period.
+// The longest a sample may span, so that no object passes an aspect point twice unseen: two hours. The Moon then
+// moves about a degree; near a turn of the Moon's declination or a planet's station the quantity comes back to
+// where it was only within a few thousandths of a degree of the turning point. Less while transiting cusps and
+// points are wanted.
+constexpr double rSampleMinutesMax = 120.0;
 constexpr double rEpsilon = 1e-9;
 constexpr int cSecondsPerDay = 86400;
 
@@ -50,8 +55,10 @@ struct TransitSearch {
   int cAsp = 0;
   double rStep = 0.0;
   int fProgressed = 0;
-  std::array<TransitEvent, cEventMax> rg;
-  int count = 0;
+  int month = 1, dayFirst = 1, year = 0;  // The first day of the period, from which its minutes count.
+  std::vector<TransitEvent> rg;           // The events of one interval.
+  // Parallel values of the transiting objects at the two samples, each with its own moment's obliquity.
+  std::array<double, cObjNoStar> rgPar1{}, rgPar2{};
 };
 
 double Wrap(double d) {
@@ -59,7 +66,7 @@ double Wrap(double d) {
 }
 
 void Add(TransitSearch* s, const TransitEvent& e) {
-  if (s->count < cEventMax) s->rg[s->count++] = e;
+  s->rg.push_back(e);
 }
 
 // While the interval is examined the natal houses, angles and obliquity are the ones in force.
@@ -73,6 +80,40 @@ void PutNatalInForce(const Natal& n) {
   ciCore.rLatitude = n.rLatitude;
 }
 
+void CastTransitSample(const TransitSearch& s, int month, int day, int year, double hours) {
+  SwapTransitRestrictions();
+  CastSample(month, day, year, hours, ciTran, s.fProgressed);
+  SwapTransitRestrictions();
+}
+
+// Casts the transiting chart at a number of minutes from the start of the period; the result is in cp0.
+const ChartPoints& CastAtMinute(const TransitSearch& s, double minutes) {
+  double days = minutes / 1440.0;
+  int whole = static_cast<int>(days), m = 0, d = 0, y = 0;
+  DateAfter(s.month, s.dayFirst, s.year, whole, &m, &d, &y);
+  CastTransitSample(s, m, d, y, (days - whole) * 24.0);
+  return cp0;
+}
+
+// Takes the parallel values of the transiting objects just cast as those of the later sample.
+void KeepParallelValues(TransitSearch* s) {
+  if (!us.fParallels) return;
+  s->rgPar1 = s->rgPar2;
+  for (int t = 0; t < cObjNoStar; t++) s->rgPar2[t] = RParallelValue(cp0.rgObjLon[t], cp0.rgObjLat[t]);
+}
+
+// The moment within the interval from t0 at which quantity q of the transiting chart crosses zero, refined from the
+// two samples; fLinear is the fraction of the interval that a straight line between them gives, kept when q has
+// the same sign at both. q sees the natal houses, angles and obliquity in force, as they are again afterwards.
+template <typename Quantity>
+double RCrossing(const TransitSearch& s, double t0, double fLinear, Quantity q) {
+  return RRefineCrossing(t0, q(cp1), t0 + s.rStep, q(cp2), fLinear * s.rStep + t0, [&](double t) {
+    const ChartPoints& cp = CastAtMinute(s, t);
+    PutNatalInForce(s.natal);
+    return q(cp);
+  });
+}
+
 void DetectHouseChange(TransitSearch* s, int n, double t0) {
   double h1 = RHousePlaceIn3D(cp1.rgObjLon[n], cp1.rgObjLat[n]);
   double h2 = RHousePlaceIn3D(cp2.rgObjLon[n], cp2.rgObjLat[n]);
@@ -83,8 +124,12 @@ void DetectHouseChange(TransitSearch* s, int n, double t0) {
   // The cusp between the two houses, whichever way the object moved.
   double cusp = 30.0 * (dh == 1 ? H2 : H1), span = MinDistance(h1, h2);
   double f = span > 0.0 ? MinDistance(h1, cusp) / span : 0.0;
+  // The house place changes scale at the cusp, so the entry is found on the place itself, not between samples.
+  double t = RCrossing(*s, t0, f, [&](const ChartPoints& cp) {
+    return MinDifference(cusp, RHousePlaceIn3D(cp.rgObjLon[n], cp.rgObjLat[n]));
+  });
   int motion = static_cast<int>(RSgn(cp1.rgObjDir[n]) + RSgn(cp2.rgObjDir[n]));
-  Add(s, {n, evtHouseChange, H2 + 1, n, f * s->rStep + t0, cp1.rgObjLon[n], s->natal.cp.rgObjLon[n], motion});
+  Add(s, {n, evtHouseChange, H2 + 1, n, t, cp1.rgObjLon[n], s->natal.cp.rgObjLon[n], motion});
 }
 
 void DetectLongitude(TransitSearch* s, int n, int t, int asp, double t0) {
@@ -95,22 +140,36 @@ void DetectLongitude(TransitSearch* s, int n, int t, int asp, double t0) {
   double T1 = Mod(T1u + shift), T2 = Mod(T2u + shift);
   double d1 = Wrap(T1 - N), d2 = Wrap(T2 - N);
   if (MinDistance(N, Midpoint(T1, T2)) >= 90.0 || RSgn(d1) == RSgn(d2)) return;
+  // Exact at the earlier sample: the interval that ends there has reported it.
+  if (d1 == 0.0 && t0 > 0.0) return;
   double f = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2));
   double exact = MinDistance(T1u, Mod(N - theta)) < MinDistance(T2u, Mod(N + theta)) ? Mod(N - theta) : Mod(N + theta);
+  // The aspect point the transiting object reaches, whichever side it is on.
+  double point = Mod(N - shift);
+  double time = RCrossing(*s, t0, f, [&](const ChartPoints& cp) { return MinDifference(point, cp.rgObjLon[t]); });
   int motion = static_cast<int>(RSgn(cp1.rgObjDir[t]) + RSgn(cp2.rgObjDir[t]));
-  Add(s, {t, asp, n, n, f * s->rStep + t0, exact, N, motion});
+  Add(s, {t, asp, n, n, time, exact, N, motion});
 }
 
 void DetectParallel(TransitSearch* s, int n, int t, int asp, double t0) {
   const ChartPoints& c = s->natal.cp;
   double N = RParallelValue(c.rgObjLon[n], c.rgObjLat[n]);
-  double T1 = RParallelValue(cp1.rgObjLon[t], cp1.rgObjLat[t]), T2 = RParallelValue(cp2.rgObjLon[t], cp2.rgObjLat[t]);
+  double T1 = s->rgPar1[t], T2 = s->rgPar2[t];
   double sign = asp == aspConjunct ? 1.0 : -1.0;  // The contraparallel mirrors the transiting object.
   double d1 = sign * T1 - N, d2 = sign * T2 - N;
   if (RSgn(d1) == RSgn(d2)) return;
   double f = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2));
+  double tAt = RRefineCrossing(t0, d1, t0 + s->rStep, d2, f * s->rStep + t0, [&](double tm) {
+    const ChartPoints& cp = CastAtMinute(*s, tm);
+    double v = sign * RParallelValue(cp.rgObjLon[t], cp.rgObjLat[t]) - N;
+    PutNatalInForce(s->natal);
+    return v;
+  });
+  CastAtMinute(*s, tAt);
+  double T = RParallelValue(cp0.rgObjLon[t], cp0.rgObjLat[t]);
+  PutNatalInForce(s->natal);
   int motion = static_cast<int>(RSgn(cp1.rgObjDirY[t]) + RSgn(cp2.rgObjDirY[t]));
-  Add(s, {t, asp, n, n, f * s->rStep + t0, T1 + (T2 - T1) * f, N, motion});
+  Add(s, {t, asp, n, n, tAt, T, N, motion});
 }
 
 void DetectInterval(TransitSearch* s, int K) {
@@ -138,20 +197,14 @@ void DetectInterval(TransitSearch* s, int K) {
   }
 }
 
-void CastTransitSample(const TransitSearch& s, int month, int day, int year, double hours) {
-  SwapTransitRestrictions();
-  CastSample(month, day, year, hours, ciTran, s.fProgressed);
-  SwapTransitRestrictions();
-}
-
 void PrintReturn(int obj) {
   AnsiColor(kMainA[1]);
   PrintF(" (%s Return)", obj == objSun ? "Solar" : (obj == objMoon ? "Lunar" : szObjDisp[obj].c_str()));
 }
 
 void PrintInterval(TransitSearch* s, int month, int year) {
-  SortByTime(s->rg.data(), s->count);
-  for (int k = 0; k < s->count; k++) {
+  SortByTime(s->rg.data(), static_cast<int>(s->rg.size()));
+  for (size_t k = 0; k < s->rg.size(); k++) {
     const TransitEvent& e = s->rg[k];
     int sec = NClamp(e.rTime * 60.0), m = month, d = ciTran.nDay, y = year;
     if (us.fSpanMonth) {
@@ -180,7 +233,6 @@ void PrintInterval(TransitSearch* s, int month, int year) {
     if (us.fShowInterpretation) InterpretTransit(e.transiting, e.code, e.value);
     AnsiColor(kNormal);
   }
-  if (s->count >= cEventMax) PrintSz("Too many transits found.\n");
 }
 
 bool FAllTransitCuspsRestricted() {
@@ -201,8 +253,7 @@ void ChartTransitSearch(int fProgressed) {
   s.natal = {cp0, is.rMidheaven, is.rObliquity, is.rMeridianRA, is.rZodiacShiftUsed, ciMain.rLatitude};
   s.fProgressed = fProgressed;
   s.fFast = !fProgressed && FAllTransitCuspsRestricted();
-  int divisions = std::max(us.nSearchDivisions, 1);
-  if (!s.fFast && !fProgressed) divisions = std::max(divisions, cDivisionsWithCusps);
+  const double rSampleMax = !s.fFast && !fProgressed ? rSampleMinutesFastPoints : rSampleMinutesMax;
   s.cAsp = is.fReturnSearch ? 1 : std::min(us.nAspectCount, cAspect);
   if (us.fParallels) s.cAsp = std::min(s.cAsp, 2);
   DaySpan span;
@@ -219,19 +270,23 @@ void ChartTransitSearch(int fProgressed) {
   for (DayCursor c = FirstDay(span); c.fValid; NextDay(span, &c)) {
     int dayFirst = us.fSpanMonth ? 1 : ciTran.nDay;
     int cDays = us.fSpanMonth ? DaysInMonth(c.month, c.year) : 1;
+    int divisions = std::max(us.nSearchDivisions, 1);
+    divisions = std::max(divisions, static_cast<int>(std::ceil(cDays * 1440.0 / rSampleMax)));
     s.rStep = cDays * 1440.0 / divisions;
+    s.month = c.month;
+    s.dayFirst = dayFirst;
+    s.year = c.year;
     CastTransitSample(s, c.month, dayFirst, c.year, 0.0);
     cp2 = cp0;
+    KeepParallelValues(&s);
     for (int K = 1; K <= divisions; K++) {
-      double days = static_cast<double>(cDays) * K / divisions;
-      int whole = static_cast<int>(days), m = 0, d = 0, y = 0;
-      DateAfter(c.month, dayFirst, c.year, whole, &m, &d, &y);
-      CastTransitSample(s, m, d, y, (days - whole) * 24.0);
+      CastAtMinute(s, K * s.rStep);
+      KeepParallelValues(&s);
       cp1 = cp2;
       cp2 = cp0;
-      s.count = 0;
+      s.rg.clear();
       DetectInterval(&s, K);
-      found += s.count;
+      found += static_cast<long long>(s.rg.size());
       ChartInfo place = ciTran;
       PrintInterval(&s, c.month, c.year);
       ciTran = place;

@@ -191,10 +191,10 @@ struct EventCase {
 
 TEST(InDaySearch, EventsOfUnusualMotionsGetSoundTimesAndPlaces) {
   const std::vector<EventCase> cases = {
-      // The perigee lies just past 0 Aries: the interpolated place wraps with the circle.
+      // The perigee lies just past 0 Aries: the place wraps with the circle (the library has it at 2:37:29).
       {"perigee at the start of Aries",
        {"-YQ", "0", "-qa", "1", "1", "2025", "0:00", "0", "0W00", "51N30", "-R0", "Moo", "-YR1", "1", "0", "-dy"},
-       "Sun  2/ 2/2025  2:38am    Moon (Ari) Per "},
+       "Sun  2/ 2/2025  2:37am    Moon (Ari) Per "},
       // A solar arc keeps the natal (retrograde) speed while the position moves forward.
       {"solar-arc ingress of a retrograde planet",
        {"-YQ", "0", "-qa", "1", "1", "2000", "12:00", "0", "0W00", "51N30", "-R0", "Sat", "-dp0", "8", "2019"},
