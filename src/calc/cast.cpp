@@ -118,6 +118,7 @@ void CastBuiltInHouses(double rHouseT) {
   is.rMidheaven = CuspMidheaven();
   is.rAscendant = CuspAscendant();
   is.rEastPoint = CuspEastPoint();
+  is.rObliquityMean = is.rObliquity;
   ComputeHouses(us.nHouseSysIndex);
   is.rCenturies = T;
 }
@@ -130,17 +131,8 @@ void CastHouses(Engine engine, double rHouseT) {
     CastBuiltInHouses(rHouseT);
 }
 
-// Ecliptic to equatorial coordinates for a tropical longitude and latitude, degrees.
-void EclipticToEquatorial(double lon, double lat, double* ra, double* decl) {
-  const double l = lon * rDegRad, b = lat * rDegRad, e = is.rObliquity * rDegRad;
-  *ra = Mod(std::atan2(std::sin(l) * std::cos(b) * std::cos(e) - std::sin(b) * std::sin(e), std::cos(l) * std::cos(b)) *
-            rRadDeg);
-  const double s = std::sin(l) * std::cos(b) * std::sin(e) + std::sin(b) * std::cos(e);
-  *decl = std::asin(std::fmax(-1.0, std::fmin(1.0, s))) * rRadDeg;
-}
-
 void LocateMeridian() {
-  EclipticToEquatorial(is.rMidheaven - is.rZodiacShiftUsed, 0.0, &is.rMeridianRA, &is.rMeridianDecl);
+  EclipticToEquatorial(is.rMidheaven, 0.0, &is.rMeridianRA, &is.rMeridianDecl);
 }
 
 // The built-in Moon has no distance of its own: it gets its mean distance, so that it can eclipse and be eclipsed.
@@ -256,7 +248,7 @@ void ConvertToEquatorial() {
   for (int obj = 0; obj <= is.nObjectMax; obj++) {
     if (ignore[obj]) continue;
     double ra, decl;
-    EclipticToEquatorial(cp0.rgObjLon[obj] - is.rZodiacShiftUsed, cp0.rgObjLat[obj], &ra, &decl);
+    EclipticToEquatorial(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &ra, &decl);
     if (us.fEquatorialRA) cp0.rgObjLon[obj] = ra;
     if (us.fShowDeclination) cp0.rgObjLat[obj] = decl;
   }

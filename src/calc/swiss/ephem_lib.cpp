@@ -261,14 +261,19 @@ void SwissHouse(double T, double longitude, double latitude, int hsys, double* a
   SwissSetSiderealMode(SwissSiderealModeWanted());
   const double ayanamsa = swe_get_ayanamsa(moment);
   *siderealDiff = -ayanamsa;
-  const double shift = (us.fSiderealZodiac ? -ayanamsa : 0.0) + us.rZodiacShift;
+  // The library's sidereal places are its apparent ones less the ayanamsa and the nutation in longitude; the
+  // houses take off the same, so that cusps and bodies share one zodiac.
+  const double apparent = us.fNoNutation ? 0.0 : nutLon;
+  const double shift = (us.fSiderealZodiac ? -ayanamsa - apparent : 0.0) + us.rZodiacShift;
   is.rZodiacShiftUsed = shift;
   *asc = swe_degnorm(ascmc[SE_ASC] + shift);
   *mc = swe_degnorm(ascmc[SE_MC] + shift);
   *vertex = swe_degnorm(ascmc[SE_VERTEX] + shift);
   *eastPoint = swe_degnorm(ascmc[SE_EQUASC] + shift);
   *ramc = ascmc[SE_ARMC];
-  *obliquity = eps0;
+  // The library's longitudes are apparent unless nutation is off: their equator is the true one.
+  *obliquity = us.fNoNutation ? eps0 : eps0 + nutObl;
+  is.rObliquityMean = eps0;
   *nutation = nutLon;
 
   for (int i = 1; i <= cSign; i++) {

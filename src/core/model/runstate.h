@@ -76,11 +76,13 @@ struct RunState {
   double rEastPoint = 0;  // zodiac longitude of the East Point (object 21)
   double rVertex = 0;     // zodiac longitude of the Vertex (object 20)
   double rRAMC = 0;       // right ascension of the Midheaven in degrees (minus the longitude for geographic houses)
-  double rObliquity = 23.44578889;  // obliquity of the ecliptic in degrees
-  double rDeltaT = 0;               // Delta T in days of the last computation
-  double rDeltaTForJD = rUnset;     // Julian date for which is.rDeltaT holds (cache key; the initial value means that
-                                    // nothing was computed yet)
-  double rNutation = 0;             // nutation value of the last cast
+  double rObliquity = 23.44578889;      // obliquity of the ecliptic in degrees that the chart's longitudes are referred
+                                        // to: the true obliquity (nutation included) when they are apparent
+  double rObliquityMean = 23.44578889;  // mean obliquity of the ecliptic of the last cast, degrees
+  double rDeltaT = 0;                   // Delta T in days of the last computation
+  double rDeltaTForJD = rUnset;  // Julian date for which is.rDeltaT holds (cache key; the initial value means that
+                                 // nothing was computed yet)
+  double rNutation = 0;          // nutation value of the last cast
 };
 
 extern RunState is;
