@@ -25,7 +25,6 @@ constexpr double rSpeedMarker = 361.0;    // Speed of a point whose speed was no
 constexpr double rMoonSpeedFixed = 12.2;  // Degrees per day, when the engine gives no speed.
 constexpr double rNodeSpeedFixed = -0.053;
 constexpr double rMJD1900 = rJD1900 + 0.5;  // Day values in a cast count from midnight.
-constexpr double rMoonDistAU = 0.0026;      // The Moon's mean distance from the Earth.
 
 // The fields of ciCore that a cast converts in place; the names stay as they are, so nothing is copied that
 // could allocate.
@@ -135,13 +134,6 @@ void LocateMeridian() {
   EclipticToEquatorial(is.rMidheaven, 0.0, &is.rMeridianRA, &is.rMeridianDecl);
 }
 
-// The built-in Moon has no distance of its own: it gets its mean distance, so that it can eclipse and be eclipsed.
-void PlaceBuiltInMoon() {
-  const double lon = cp0.rgObjLon[objMoon] * rDegRad, lat = cp0.rgObjLat[objMoon] * rDegRad;
-  space[objMoon] = {rMoonDistAU * std::cos(lat) * std::cos(lon), rMoonDistAU * std::cos(lat) * std::sin(lon),
-                    rMoonDistAU * std::sin(lat)};
-}
-
 bool FLunarWanted() {
   return !ignore[objMoon] || !ignore[objNorthNode] || !ignore[objSouthNode] || !ignore[objFortune];
 }
@@ -152,7 +144,6 @@ void CastBuiltInObjects() {
     ComputeLunar(&cp0.rgObjLon[objMoon], &cp0.rgObjLat[objMoon], &cp0.rgObjLon[objNorthNode],
                  &cp0.rgObjLat[objNorthNode]);
     cp0.rgObjDir[objNorthNode] = -1.0;
-    PlaceBuiltInMoon();
   }
 }
 

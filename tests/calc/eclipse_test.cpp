@@ -63,6 +63,14 @@ TEST_F(EclipseTest, BuiltInMoonEclipsesLikeTheLibrarysMoon) {
   SetChart(1, 21, 2000, 4.73, 0.0, 51.5);
   CastChart(1);
   EXPECT_EQ(NCheckEclipseLunar(objEarth, objMoon, nullptr), eclTotal);
+  // The Moon's vector shares the frame of the Sun's in either zodiac: the shadow of 1999 reaches the Earth.
+  us.fEclipseAnywhere = 1;
+  for (int fSidereal : {0, 1}) {
+    us.fSiderealZodiac = fSidereal;
+    SetChart(8, 11, 1999, 11.05, 0.0, 51.5);
+    CastChart(1);
+    EXPECT_NE(NCheckEclipse(objSun, objMoon, nullptr), eclNone) << (fSidereal ? "sidereal" : "tropical");
+  }
 }
 
 }  // namespace
