@@ -148,7 +148,10 @@ void CastBuiltInObjects() {
 }
 
 void CastObjects(Engine engine, double T) {
-  if (engine == engFormula || (engine == engSeries && us.fIncludeUranians)) CastBuiltInObjects();
+  if (engine == engFormula || (engine == engSeries && us.fIncludeUranians))
+    CastBuiltInObjects();
+  else if (engine == engSeries && us.fAsteroidsNoLib)
+    ComputePlanets();  // The asteroids that Series is not asked for come from the built-in orbits.
   if (us.nStarMode || FStar(us.objCentral))
     ComputeStars(T, us.rZodiacShift + (us.fSiderealZodiac ? 0.0 : -is.rSiderealDiff));
   if (engine != engFormula) ComputeEphem(T);

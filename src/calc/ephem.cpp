@@ -41,12 +41,17 @@ int EffectiveCentre(const EphemRun& run) {
   return c;
 }
 
+// The objects that the Series engine computes; the built-in orbits place the others it is not asked for.
+bool FSeriesObject(int obj) {
+  return obj <= objLastSeries && !(us.fAsteroidsNoLib && obj >= objCeres && obj <= objVesta);
+}
+
 bool FComputeObject(const EphemRun& run, int obj) {
   if (FCusp(obj) || obj == objFortune || obj == objVertex || obj == objEastPoint) return false;
   const bool fNodeWanted = obj == objNorthNode && !FRestricted(objSouthNode);
   if (obj > objMoon && FRestricted(obj) && !fNodeWanted && obj != us.objCentral) return false;
   if (obj == run.centre && !run.fEngine3 && !(run.centre == objEarth && !run.fSeries && us.fBarycentric)) return false;
-  if (run.fSeries) return obj <= objLastSeries && !(us.fAsteroidsNoLib && obj >= objCeres && obj <= objVesta);
+  if (run.fSeries) return FSeriesObject(obj);
   return !(run.fEngine3 && obj == objEarth);
 }
 
@@ -163,8 +168,8 @@ void AdjustStarMagnitude(int obj, double d0, double d) {
 bool FRecentreObject(const EphemRun& run, int obj) {
   if (obj == us.objCentral || FCusp(obj) || obj == objFortune || obj == objVertex || obj == objEastPoint) return false;
   if (FRestricted(obj) && obj != objEarth) return false;
-  // The built-in engine has already placed the Uranians around the centre.
-  if (run.fSeries && obj > objLastSeries && obj < objFirstStar) return false;
+  // The built-in engine has already placed the Uranians and such asteroids around the centre.
+  if (run.fSeries && !FSeriesObject(obj) && obj < objFirstStar) return false;
   return FNode(obj) || run.fSeries || FStar(us.objCentral) || FNode(us.objCentral);
 }
 

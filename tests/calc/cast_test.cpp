@@ -180,6 +180,25 @@ TEST_F(ChartTest, HeliocentricChartPutsTheEarthOppositeTheSun) {
   EXPECT_NEAR(LonDelta(cp0.rgObjLon[objVenus], xx[0]), 0.0, 0.1 * rArcsecond);
 }
 
+// Series asked to leave the asteroids alone: the built-in orbits place them, seen from the same centre once.
+TEST_F(ChartTest, SeriesWithoutAsteroidsTakesThemFromTheBuiltInOrbits) {
+  ignore[objCeres] = ignore[objPallas] = 0;
+  for (int centre : {objEarth, objMars}) {
+    SCOPED_TRACE(centre);
+    us.objCentral = centre;
+    SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
+    us.fUseEphemFiles = 0;
+    CastChart(1);
+    const double ceres = cp0.rgObjLon[objCeres], pallas = cp0.rgObjLon[objPallas];
+    us.fUseEphemFiles = us.fUseSeries = us.fAsteroidsNoLib = 1;
+    CastChart(1);
+    us.fUseSeries = us.fAsteroidsNoLib = 0;
+    EXPECT_GT(std::fabs(LonDelta(ceres, pallas)), 1.0);
+    EXPECT_NEAR(LonDelta(cp0.rgObjLon[objCeres], ceres), 0.0, 1e-9);
+    EXPECT_NEAR(LonDelta(cp0.rgObjLon[objPallas], pallas), 0.0, 1e-9);
+  }
+}
+
 TEST_F(ChartTest, RestrictedCentreIsStillComputed) {
   // Venus seen from Mars, with Mars itself restricted as the centre switch does.
   SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
