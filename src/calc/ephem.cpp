@@ -76,8 +76,9 @@ bool FComputeOne(const EphemRun& run, int obj) {
   } else {
     int centre = run.centre;
     if (us.fMoonsAroundCenter) {
+      // Seen from the body it orbits, unless that is the Sun or none: the Moon from the Earth too.
       const int orbit = ObjOrbit(obj);
-      if (orbit > objSun) centre = orbit;
+      if (orbit >= 0 && orbit != objSun) centre = orbit;
     }
     fOk = FSwissPlanet(obj, run.jd, centre, &lon, &lat, &speed, &dist, &latSpeed, &distSpeed);
   }

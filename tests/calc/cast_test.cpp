@@ -199,6 +199,24 @@ TEST_F(ChartTest, SeriesWithoutAsteroidsTakesThemFromTheBuiltInOrbits) {
   }
 }
 
+TEST_F(ChartTest, MoonsAroundTheCentreShowTheMoonFromTheEarth) {
+  SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
+  us.objCentral = objSun;
+  us.fMoonsAroundCenter = 1;
+  ignore[objSun] = 1;
+  ignore[objEarth] = 0;
+  CastChart(1);
+  const double jd = swe_julday(1990, 7, 4, 12.0, SE_GREG_CAL);
+  double xx[6];
+  char serr[AS_MAXCH];
+  swe_calc_ut(jd, SE_MOON, SEFLG_SWIEPH | SEFLG_SPEED, xx, serr);
+  EXPECT_NEAR(LonDelta(cp0.rgObjLon[objMoon], xx[0]), 0.0, 0.1 * rArcsecond);
+  EXPECT_NEAR(cp0.rgObjLat[objMoon], xx[1], 0.1 * rArcsecond);
+  // The planets stay heliocentric.
+  swe_calc_ut(jd, SE_VENUS, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR, xx, serr);
+  EXPECT_NEAR(LonDelta(cp0.rgObjLon[objVenus], xx[0]), 0.0, 0.1 * rArcsecond);
+}
+
 TEST_F(ChartTest, RestrictedCentreIsStillComputed) {
   // Venus seen from Mars, with Mars itself restricted as the centre switch does.
   SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
