@@ -1,6 +1,8 @@
 #include "calc/cast.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "calc/calendar.h"
 #include "calc/ephem.h"
@@ -16,6 +18,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/text/messages.h"
 
 namespace {
 
@@ -155,6 +158,32 @@ void CastObjects(Engine engine, double T) {
   if (us.nStarMode || FStar(us.objCentral))
     ComputeStars(T, us.rZodiacShift + (us.fSiderealZodiac ? 0.0 : -is.rSiderealDiff));
   if (engine != engFormula) ComputeEphem(T);
+}
+
+// Whether the engines of this cast place obj. The library reports the bodies it fails to place itself.
+bool FPlacedByEngine(Engine engine, int obj) {
+  if (engine == engSeries && FSeriesObject(obj)) return true;
+  const bool fBuiltIn = engine == engFormula || (engine == engSeries && (us.fIncludeUranians || us.fAsteroidsNoLib));
+  return fBuiltIn && FFormulaObject(obj);
+}
+
+// Bodies that the engine cannot compute are left out as those the library cannot place, and named once a run.
+void LeaveOutUncomputed(Engine engine) {
+  if (engine == engLibrary) return;
+  static std::array<bool, cObjNoStar> rgfReported{};
+  std::string szNames;
+  const int last = std::min(is.nObjectMax, cObjNoStar - 1);
+  for (int obj = 0; obj <= last; obj++) {
+    if ((obj >= objFortune && obj <= objLastCusp) || obj == us.objCentral || ignore[obj]) continue;
+    if (FPlacedByEngine(engine, obj)) continue;
+    LeaveOutObject(obj);
+    if (rgfReported[obj]) continue;
+    rgfReported[obj] = true;
+    szNames += (szNames.empty() ? "" : ", ") + szObjDisp[obj];
+  }
+  if (!szNames.empty())
+    PrintWarningF("The %s cannot compute these objects, which are left out: %s.",
+                  engine == engFormula ? "built-in formulas" : "Series engine", szNames.c_str());
 }
 
 // The central object stands opposite the Sun, or opposite the Earth when the Sun is the centre.
@@ -425,6 +454,7 @@ double CastChart(int context) {
   CastHouses(engine, m.rHouseT);
   LocateMeridian();
   CastObjects(engine, m.T);
+  LeaveOutUncomputed(engine);
   DeriveChartPoints(engine);
   ApplyTransforms(m);
   SortObjects();

@@ -41,11 +41,6 @@ int EffectiveCentre(const EphemRun& run) {
   return c;
 }
 
-// The objects that the Series engine computes; the built-in orbits place the others it is not asked for.
-bool FSeriesObject(int obj) {
-  return obj <= objLastSeries && !(us.fAsteroidsNoLib && obj >= objCeres && obj <= objVesta);
-}
-
 bool FComputeObject(const EphemRun& run, int obj) {
   if (FCusp(obj) || obj == objFortune || obj == objVertex || obj == objEastPoint) return false;
   const bool fNodeWanted = obj == objNorthNode && !FRestricted(objSouthNode);
@@ -101,15 +96,6 @@ bool FComputeOne(const EphemRun& run, int obj) {
   space[obj] = {dist * std::cos(beta) * std::cos(lambda), dist * std::cos(beta) * std::sin(lambda),
                 dist * std::sin(beta)};
   return true;
-}
-
-// An object without a position is left out of the charts in hand as if restricted, in both tables, until
-// ClearFailedObjects: its cleared place would otherwise show as 0 Aries. The centre stays, as all hangs on it.
-void MarkFailed(int obj) {
-  if (obj == us.objCentral) return;
-  for (auto* rgf : {&ignore, &ignore2})
-    if (!(*rgf)[obj]) (*rgf)[obj] = fRestrictFailed;
-  if (obj == objNorthNode) MarkFailed(objSouthNode);
 }
 
 PT3R Negated(const PT3R& v) {
@@ -209,7 +195,7 @@ void ComputeEphem(double T) {
 
   const int last = std::max(1, std::min(is.nObjectMax, cObjNoStar - 1));
   for (int obj = 0; obj <= last; obj++)
-    if (FComputeObject(run, obj) && !FComputeOne(run, obj)) MarkFailed(obj);
+    if (FComputeObject(run, obj) && !FComputeOne(run, obj)) LeaveOutObject(obj);
 
   if (run.centre == objEarth && !run.fSeries && !run.fEngine3 && us.fBarycentric) PlaceBarycentre();
   if (!run.fSeries && !FNode(us.objCentral)) {
@@ -222,6 +208,17 @@ void ComputeEphem(double T) {
   RecentreOnObject(run);
   space[us.objCentral] = {};
   if (run.fSeries || FStar(us.objCentral)) MoonsAroundCentre();
+}
+
+bool FSeriesObject(int obj) {
+  return obj <= objLastSeries && !(us.fAsteroidsNoLib && obj >= objCeres && obj <= objVesta);
+}
+
+void LeaveOutObject(int obj) {
+  if (obj == us.objCentral) return;
+  for (auto* rgf : {&ignore, &ignore2})
+    if (!(*rgf)[obj]) (*rgf)[obj] = fRestrictFailed;
+  if (obj == objNorthNode) LeaveOutObject(objSouthNode);
 }
 
 void ProcessPlanet(int obj, double offset) {
