@@ -154,3 +154,27 @@ TEST(UnplacedObjectsCli, BodiesOutsideTheEngineAreLeftOutOnce) {
     }
   }
 }
+
+// Without its JPL file the library computes from its own files and says so only in a warning text: the program
+// passes that on once, and the charts of a search keep their positions.
+TEST(UnplacedObjectsCli, MissingJplFileIsReportedOnce) {
+  for (const char* dir : {"/usr/share/libswe/ephe/", "/usr/local/share/libswe/ephe/", "./"})
+    if (std::filesystem::exists(std::string(dir) + "de431.eph")) GTEST_SKIP() << "the JPL file is installed";
+  struct Case {
+    std::vector<std::string> rgszDisplay;
+    std::vector<std::string> rgszExpected;
+  };
+  const std::vector<Case> rgcase = {
+      {{}, {"Sun : 12Can15", "Moon:  2Sag40"}},
+      {{"-d"}, {"Wed  7/ 4/1990  6:35am    Moon (Sco) --> Sagittarius"}},
+  };
+  for (const Case& c : rgcase) {
+    SCOPED_TRACE(c.rgszDisplay.empty() ? "listing" : c.rgszDisplay[0]);
+    const ProgramRun run = RunProgram(Args(Args(rgszChart1990, {"=bj", "-R0", "1", "2"}), c.rgszDisplay));
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const std::string& sz : c.rgszExpected) EXPECT_TRUE(FHas(run.out, sz)) << sz << "\n" << run.out;
+    for (const char* sz : {"<Ari>", "0Ari00"}) EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
+    const std::string all = run.out + run.err;
+    EXPECT_EQ(CountOf(all, "de431.eph") + CountOf(all, "files asked for are missing"), 1) << all;
+  }
+}

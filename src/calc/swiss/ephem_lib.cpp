@@ -210,6 +210,11 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
     SwissReportError(serr);
     return 0;
   }
+  // A missing file makes the library fall back to another ephemeris with a result that is no failure: only its
+  // text says so.
+  constexpr int32_t fEphemerisBits = SEFLG_JPLEPH | SEFLG_SWIEPH | SEFLG_MOSEPH;
+  if ((ret & fEphemerisBits) != (flags & fEphemerisBits))
+    SwissReportError(serr[0] != '\0' ? serr : "The ephemeris files asked for are missing: another ephemeris is used.");
   *lon = xx[0] - is.rZodiacShiftUsed + us.rZodiacShift;
   *lat = xx[1];
   *dist = xx[2];
@@ -237,7 +242,9 @@ void SwissHouse(double T, double longitude, double latitude, int hsys, double* a
   // Mean obliquity and nutation in longitude and obliquity, degrees.
   std::array<double, 6> xxNut{};
   char serr[cchLibraryText] = "";
-  swe_calc(moment, SE_ECL_NUT, 0, xxNut.data(), serr);
+  // Every call names the engine: a call without one, between two to a missing JPL file, leaves the library
+  // refusing the next as a damaged file.
+  swe_calc(moment, SE_ECL_NUT, SwissEngineFlag(), xxNut.data(), serr);
   const double eps0 = xxNut[1], nutLon = xxNut[2], nutObl = xxNut[3];
 
   double armc = 0.0;
@@ -252,7 +259,7 @@ void SwissHouse(double T, double longitude, double latitude, int hsys, double* a
   std::array<double, 10> ascmc{}, ascmcSpeed{};
   if (chLetter == 'I') {
     std::array<double, 6> xxSun{};
-    swe_calc_ut(jd, SE_SUN, SEFLG_SPEED | SEFLG_EQUATORIAL, xxSun.data(), serr);
+    swe_calc_ut(jd, SE_SUN, SwissEngineFlag() | SEFLG_SPEED | SEFLG_EQUATORIAL, xxSun.data(), serr);
     ascmc[9] = xxSun[1];
   }
   const int ret = swe_houses_armc_ex2(armc, latitude, eps0 + nutObl, chLetter, cusps.data(), ascmc.data(),
