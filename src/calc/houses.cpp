@@ -116,7 +116,11 @@ int CastSystem(int hsys) {
 
 void ComputeHouses(int hsys) {
   if ((hsys == hsysPlacidus || hsys == hsysKoch) && std::fabs(ciCore.rLatitude) >= 90.0 - is.rObliquity) {
-    PrintWarningF("The %s system of houses is not defined at extreme latitudes.", szSystem[hsys]);
+    // Said once a run for each system: a search casts the chart many times over.
+    const int fBit = 1 << hsys;
+    if (!(is.fPolarHousesWarned & fBit))
+      PrintWarningF("The %s system of houses is not defined at extreme latitudes.", szSystem[hsys]);
+    is.fPolarHousesWarned |= fBit;
     hsys = hsysPorphyry;
   }
   if (MinDifference(is.rMidheaven, is.rAscendant) < 0.0) {

@@ -106,12 +106,22 @@ TEST_F(HouseTest, PlacidusWithinThePolarCircleBecomesPorphyry) {
   is.rAscendant = 100.0;
   is.rMidheaven = 10.0;
   ciCore.rLatitude = 70.0;
-  testing::internal::CaptureStderr();
-  ComputeHouses(hsysPlacidus);
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("The Placidus system of houses is not defined at extreme latitudes."), std::string::npos);
-  EXPECT_EQ(is.nHouseSystemUsed, hsysPorphyry);
-  EXPECT_NEAR(cp0.rgCusp[11], 40.0, 1e-9);
+  is.fPolarHousesWarned = 0;
+  // Said once a run for each system, however many charts are cast.
+  for (const auto& [hsys, szExpected] : {std::pair{hsysPlacidus, "Placidus"}, std::pair{hsysPlacidus, ""},
+                                         std::pair{hsysKoch, "Koch"}, std::pair{hsysKoch, ""}}) {
+    testing::internal::CaptureStderr();
+    ComputeHouses(hsys);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (*szExpected)
+      EXPECT_EQ(err.find(std::string("The ") + szExpected + " system of houses is not defined at extreme latitudes."),
+                0u)
+          << err;
+    else
+      EXPECT_EQ(err, "");
+    EXPECT_EQ(is.nHouseSystemUsed, hsysPorphyry);
+    EXPECT_NEAR(cp0.rgCusp[11], 40.0, 1e-9);
+  }
 }
 
 TEST_F(HouseTest, PlacementFollowsTheCuspsEitherWay) {

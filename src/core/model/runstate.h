@@ -32,6 +32,7 @@ struct RunState {
                                  // switches then refuse the device and size switches as "not allowed now"
   int fEphemerisErrorShown = 0;  // an ephemeris-file error was reported in this run (reported once per run)
   int fEphemerisPathSet = 0;     // the file search path was handed to the ephemeris library
+  int fPolarHousesWarned = 0;    // bit per house system (Placidus 1, Koch 2): its polar fall-back was reported
   std::string szProgramPath;  // word 0 of the current switch list: the invocation path in the first pass, the program
                               // name in prompt passes; the file search tries its directory first
   std::array<std::string, cRunLine> rgszRunCommand;  // the command lines given by -Yq0..-Yq9 (one per run of an action)
