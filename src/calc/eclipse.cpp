@@ -16,6 +16,8 @@ constexpr double rKmPerAU = 149597870.7;
 constexpr double rQuickTest = 0.75;   // Degrees: no two bodies seen from the Earth overlap wider apart.
 constexpr double rShadowEarth = 2.0;  // Degrees from the anti-Sun point within which the Earth's shadow lies.
 constexpr double rShadowOther = 18.0;
+// The Earth's atmosphere widens its shadow by about one fiftieth, as the almanacs take it.
+constexpr double rAtmosphere = 1.02;
 
 struct V3 {
   double x, y, z;
@@ -86,7 +88,8 @@ int NCheckEclipseSolar(int centre, int body, double* percent) {
   const V3 Q = AddScaled(S, u, t);
   const double J = Len(Sub(Q, P)), H = std::fabs(t) * K;
   const double N = Rs * K / (Rs - Rb);  // From the Sun to the apex of the umbra.
-  const double U = std::max(0.0, (N - H) * Rs / N);
+  // The umbra's radius there; beyond its apex the antumbra's, where the body is seen as a ring.
+  const double U = std::fabs(N - H) * Rs / N;
   if (Rc > J - U) {
     SetPercent(percent, 100.0);
     const V3 apex = AddScaled(S, u, N / K);
@@ -114,8 +117,9 @@ int NCheckEclipseLunar(int caster, int body, double* percent) {
   const double v = std::tan(std::asin(std::fmin(1.0, (e / 2.0 - f / 2.0) / Ds)));
   const double w = std::tan(std::asin(std::fmin(1.0, (e / 2.0 + f / 2.0) / Ds)));
   const double a = Deg(std::atan(g / 2.0 / Db));
-  const double u = Deg(std::atan((f / 2.0 - v * Db) / Db));
-  const double p = Deg(std::atan((w * (Ds + Db) - e / 2.0) / Db));
+  const double air = caster == objEarth ? rAtmosphere : 1.0;
+  const double u = air * Deg(std::atan((f / 2.0 - v * Db) / Db));
+  const double p = air * Deg(std::atan((w * (Ds + Db) - e / 2.0) / Db));
   if (d - a >= p) return eclNone;
   if (u >= d + a) {
     SetPercent(percent, u - a > 0.0 ? 100.0 - 100.0 * d / (u - a) : 100.0);
