@@ -47,6 +47,11 @@ double Deg(double rad) {
   return rad * rRadDeg;
 }
 
+// A position forced by the user (-F) is no place in space: it eclipses nothing and is eclipsed by nothing.
+bool FForced(int obj) {
+  return obj >= 0 && obj < cObj && force[obj] != 0.0;
+}
+
 void SetPercent(double* percent, double value) {
   if (percent != nullptr) *percent = value;
 }
@@ -54,7 +59,8 @@ void SetPercent(double* percent, double value) {
 }  // namespace
 
 int NCheckEclipse(int o1, int o2, double* percent) {
-  if (!FValidObj(o1) || !FValidObj(o2) || FPointOrCusp(o1) || FPointOrCusp(o2)) return eclNone;
+  if (!FValidObj(o1) || !FValidObj(o2) || FPointOrCusp(o1) || FPointOrCusp(o2) || FForced(o1) || FForced(o2))
+    return eclNone;
   const double r1 = RObjDiam(o1) / 2.0, r2 = RObjDiam(o2) / 2.0;
   if (r1 <= 0.0 && r2 <= 0.0) return eclNone;
   if (o1 == objSun && us.fEclipseAnywhere) return NCheckEclipseSolar(us.objCentral, o2, percent);
@@ -79,6 +85,7 @@ int NCheckEclipse(int o1, int o2, double* percent) {
 int NCheckEclipseSolar(int centre, int body, double* percent) {
   if (centre == objSun || !FValidObj(centre) || !FValidObj(body) || centre >= cObjNoStar || body >= cObjNoStar)
     return eclNone;
+  if (FForced(objSun) || FForced(body) || FForced(centre)) return eclNone;
   const V3 S = Km(space[objSun]), B = Km(space[body]), P = Km(space[centre]);
   const double Rs = rObjDiam[objSun] / 2.0, Rb = rObjDiam[body] / 2.0, Rc = rObjDiam[centre] / 2.0;
   const V3 u = Sub(B, S);
@@ -107,6 +114,7 @@ int NCheckEclipseSolar(int centre, int body, double* percent) {
 int NCheckEclipseLunar(int caster, int body, double* percent) {
   if (caster == objSun || !FValidObj(caster) || !FValidObj(body) || caster >= cObjNoStar || body >= cObjNoStar)
     return eclNone;
+  if (FForced(objSun) || FForced(caster) || FForced(body)) return eclNone;
   const double d =
       SphDistance(Mod(cp0.rgObjLon[objSun] + 180.0), -cp0.rgObjLat[objSun], cp0.rgObjLon[body], cp0.rgObjLat[body]);
   if (d > (caster == objEarth ? rShadowEarth : rShadowOther)) return eclNone;

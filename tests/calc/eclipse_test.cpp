@@ -58,6 +58,29 @@ TEST_F(EclipseTest, PointsNodesAndBodiesWithoutDistanceNeverEclipse) {
   EXPECT_EQ(NCheckEclipse(objSun, objMars, nullptr), eclNone);
 }
 
+// Made-up places have no distances of their own: two of them in one spot are no eclipse, nor is a real eclipse
+// whose Moon was moved.
+TEST_F(EclipseTest, ForcedPositionsNeverEclipse) {
+  for (int fAnywhere : {0, 1}) {
+    us.fEclipseAnywhere = fAnywhere;
+    force.fill(0.0);
+    force[objSun] = force[objMoon] = 360.0 + 10.0;
+    SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
+    CastChart(1);
+    EXPECT_EQ(NCheckEclipse(objSun, objMoon, nullptr), eclNone) << fAnywhere;
+    force[objSun] = 0.0;
+    force[objMoon] = 360.0 + 120.6;  // The middle of the shadow.
+    SetChart(1, 21, 2000, 4.73, 0.0, 51.5);
+    CastChart(1);
+    EXPECT_EQ(NCheckEclipseLunar(objEarth, objMoon, nullptr), eclNone) << fAnywhere;
+    force[objMoon] = 360.0 + 138.3;  // Upon the Sun.
+    SetChart(8, 11, 1999, 11.05, 0.0, 51.5);
+    CastChart(1);
+    EXPECT_EQ(NCheckEclipse(objSun, objMoon, nullptr), eclNone) << fAnywhere;
+  }
+  force.fill(0.0);
+}
+
 TEST_F(EclipseTest, BuiltInMoonEclipsesLikeTheLibrarysMoon) {
   // With the built-in formulas the Moon has a mean distance: an ordinary full Moon is no eclipse, the total
   // lunar eclipse of 2000 is one.
