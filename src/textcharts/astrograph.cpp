@@ -19,6 +19,7 @@
 #include "core/text/output.h"
 #include "textcharts/charts.h"
 #include "textcharts/relation.h"
+#include "textcharts/searches/common.h"
 
 namespace {
 
@@ -298,6 +299,7 @@ void PrintAstroGraph() {
 }  // namespace
 
 void ChartAstroGraph() {
+  if (FNoTimeOrSpace()) return;  // Given positions have no moment to find the lines for.
   // The lines need ecliptic positions; a chart shown in right ascension or declination is cast again without.
   if (!us.fEquatorialRA && !us.fShowDeclination) {
     PrintAstroGraph();

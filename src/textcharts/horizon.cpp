@@ -16,6 +16,7 @@
 #include "core/text/output.h"
 #include "textcharts/charts.h"
 #include "textcharts/relation.h"
+#include "textcharts/searches/common.h"
 
 namespace {
 
@@ -195,6 +196,7 @@ void PrintRow(int obj, int frame, const std::array<SkyPos, cObj>& rgpos) {
 }  // namespace
 
 void ChartHorizon() {
+  if (FNoTimeOrSpace()) return;  // Given positions have no moment or place for a sky.
   // Equatorial displays keep right ascension and declination in cp0; the sky is worked out from the ecliptic.
   const bool fEquatorial = us.fEquatorialRA || us.fShowDeclination;
   CastResults state;
