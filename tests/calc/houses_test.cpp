@@ -44,8 +44,8 @@ TEST_F(HouseTest, LibrarySystemsEqualTheLibrarysOwnCusps) {
   }
 }
 
-// The program's own routines, fed with the library's angles, against the library's cusps of the same system.
-// The mean obliquity that casting keeps moves the Alcabitius cusps by up to 1.5".
+// The program's own routines, fed with the library's angles, against the library's cusps of the same system, on
+// the same true equator.
 TEST_F(HouseTest, OwnRoutinesAgreeWithTheLibraryWhereItKnowsTheSystem) {
   for (const auto& [hsys, letter] : {std::pair{hsysAlcabitius, 'B'}, std::pair{hsysPorphyry, 'O'},
                                      std::pair{hsysSripati, 'S'}, std::pair{hsysEqual, 'E'}, std::pair{hsysVedic, 'V'},
@@ -59,7 +59,7 @@ TEST_F(HouseTest, OwnRoutinesAgreeWithTheLibraryWhereItKnowsTheSystem) {
       double cusps[13], ascmc[10];
       swe_houses_ex(jd, 0, 51.5, 0.0, letter, cusps, ascmc);
       for (int i = 1; i <= cSign; i++)
-        EXPECT_NEAR(LonDelta(cp0.rgCusp[i] - is.rZodiacShiftUsed, cusps[i]), 0.0, 2.0 * rArcsecond)
+        EXPECT_NEAR(LonDelta(cp0.rgCusp[i] - is.rZodiacShiftUsed, cusps[i]), 0.0, 0.1 * rArcsecond)
             << "system " << hsys << " sidereal " << fSidereal << " cusp " << i;
     }
   }
