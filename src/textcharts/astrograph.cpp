@@ -7,6 +7,7 @@
 
 #include "calc/atlas/atlas.h"
 #include "calc/cast.h"
+#include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/expression/hooks.h"
@@ -62,8 +63,8 @@ std::vector<AstroObject> ObjectsOfChart() {
   for (int n = 0; n < cObj; n++) {
     const int obj = rgobjList[n];
     if (!FValidObj(obj) || obj > is.nObjectMax || !FShown(obj)) continue;
-    double ra = cp0.rgObjLon[obj] - is.rZodiacShiftUsed, decl = cp0.rgObjLat[obj];
-    CoorXform(&ra, &decl, is.rObliquity);
+    double ra, decl;
+    EclipticToEquatorial(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &ra, &decl);
     AstroObject a{obj, ra, decl, 0.0, 0.0};
     list.push_back(a);
   }

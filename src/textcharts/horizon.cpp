@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/cast.h"
+#include "calc/houses.h"
 #include "calc/swiss/ephem_lib.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
@@ -50,8 +51,8 @@ bool FCuspOnFrame(int obj, int frame) {
 }
 
 SkyPos SkyPosOf(int obj, int frame) {
-  double ra = cp0.rgObjLon[obj] - is.rZodiacShiftUsed, decl = cp0.rgObjLat[obj];
-  CoorXform(&ra, &decl, is.rObliquity);
+  double ra, decl;
+  EclipticToEquatorial(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &ra, &decl);
   double x = Mod(is.rMeridianRA - ra + 90.0);
   if (frame == frameHorizon)
     CoorXform(&x, &decl, 90.0 - ciMain.rLatitude);
