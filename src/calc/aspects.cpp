@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/expression/hooks.h"
 #include "core/expression/variables.h"
@@ -89,9 +90,9 @@ double DeclinationOf(double lon, double lat) {
     return b;
   }
   if (us.fParallelEcliptic != 0 || us.fShowDeclination != 0) return lat;
-  const double l = (lon - is.rZodiacShiftUsed) * rDegRad, b = lat * rDegRad, e = is.rObliquity * rDegRad;
-  const double s = std::sin(b) * std::cos(e) + std::cos(b) * std::sin(l) * std::sin(e);
-  return std::asin(std::fmax(-1.0, std::fmin(1.0, s))) * rRadDeg;
+  double ra, decl;
+  EclipticToEquatorial(lon, lat, &ra, &decl);
+  return decl;
 }
 
 namespace {

@@ -22,12 +22,6 @@ CalendarEngine EngineInUse() {
   return us.fUseSeries ? calSeries : calLibrary;
 }
 
-bool FOnOrAfterReform(int month, int day, int year) {
-  if (year != ciGreg.nYear) return year > ciGreg.nYear;
-  if (month != ciGreg.nMonth) return month > ciGreg.nMonth;
-  return day >= ciGreg.nDay;
-}
-
 double JulDayIn(CalendarEngine engine, int month, int day, int year, bool fGregorian) {
   return engine == calSeries ? julday(month, day, year, rNoon, fGregorian)
                              : SwissJulDay(month, day, year, rNoon, fGregorian);
@@ -39,6 +33,12 @@ double ReformDayNumber(CalendarEngine engine) {
 }
 
 }  // namespace
+
+bool FOnOrAfterReform(int month, int day, int year) {
+  if (year != ciGreg.nYear) return year > ciGreg.nYear;
+  if (month != ciGreg.nMonth) return month > ciGreg.nMonth;
+  return day >= ciGreg.nDay;
+}
 
 int64_t MdyToJulian(int month, int day, int year) {
   const CalendarEngine engine = EngineInUse();

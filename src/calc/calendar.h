@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// Whether a date lies in the Gregorian calendar: on or after the first Gregorian day held in ciGreg.
+bool FOnOrAfterReform(int month, int day, int year);
+
 // Julian day number of a date: the day that begins at noon of that date. Years count with a year 0 (1 BC).
 int64_t MdyToJulian(int month, int day, int year);
 

@@ -1,6 +1,8 @@
 #include "calc/cast.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "calc/calendar.h"
 #include "calc/ephem.h"
@@ -16,6 +18,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/text/messages.h"
 
 namespace {
 
@@ -25,7 +28,6 @@ constexpr double rSpeedMarker = 361.0;    // Speed of a point whose speed was no
 constexpr double rMoonSpeedFixed = 12.2;  // Degrees per day, when the engine gives no speed.
 constexpr double rNodeSpeedFixed = -0.053;
 constexpr double rMJD1900 = rJD1900 + 0.5;  // Day values in a cast count from midnight.
-constexpr double rMoonDistAU = 0.0026;      // The Moon's mean distance from the Earth.
 
 // The fields of ciCore that a cast converts in place; the names stay as they are, so nothing is copied that
 // could allocate.
@@ -118,6 +120,7 @@ void CastBuiltInHouses(double rHouseT) {
   is.rMidheaven = CuspMidheaven();
   is.rAscendant = CuspAscendant();
   is.rEastPoint = CuspEastPoint();
+  is.rObliquityMean = is.rObliquity;
   ComputeHouses(us.nHouseSysIndex);
   is.rCenturies = T;
 }
@@ -130,24 +133,8 @@ void CastHouses(Engine engine, double rHouseT) {
     CastBuiltInHouses(rHouseT);
 }
 
-// Ecliptic to equatorial coordinates for a tropical longitude and latitude, degrees.
-void EclipticToEquatorial(double lon, double lat, double* ra, double* decl) {
-  const double l = lon * rDegRad, b = lat * rDegRad, e = is.rObliquity * rDegRad;
-  *ra = Mod(std::atan2(std::sin(l) * std::cos(b) * std::cos(e) - std::sin(b) * std::sin(e), std::cos(l) * std::cos(b)) *
-            rRadDeg);
-  const double s = std::sin(l) * std::cos(b) * std::sin(e) + std::sin(b) * std::cos(e);
-  *decl = std::asin(std::fmax(-1.0, std::fmin(1.0, s))) * rRadDeg;
-}
-
 void LocateMeridian() {
-  EclipticToEquatorial(is.rMidheaven - is.rZodiacShiftUsed, 0.0, &is.rMeridianRA, &is.rMeridianDecl);
-}
-
-// The built-in Moon has no distance of its own: it gets its mean distance, so that it can eclipse and be eclipsed.
-void PlaceBuiltInMoon() {
-  const double lon = cp0.rgObjLon[objMoon] * rDegRad, lat = cp0.rgObjLat[objMoon] * rDegRad;
-  space[objMoon] = {rMoonDistAU * std::cos(lat) * std::cos(lon), rMoonDistAU * std::cos(lat) * std::sin(lon),
-                    rMoonDistAU * std::sin(lat)};
+  EclipticToEquatorial(is.rMidheaven, 0.0, &is.rMeridianRA, &is.rMeridianDecl);
 }
 
 bool FLunarWanted() {
@@ -160,15 +147,43 @@ void CastBuiltInObjects() {
     ComputeLunar(&cp0.rgObjLon[objMoon], &cp0.rgObjLat[objMoon], &cp0.rgObjLon[objNorthNode],
                  &cp0.rgObjLat[objNorthNode]);
     cp0.rgObjDir[objNorthNode] = -1.0;
-    PlaceBuiltInMoon();
   }
 }
 
 void CastObjects(Engine engine, double T) {
-  if (engine == engFormula || (engine == engSeries && us.fIncludeUranians)) CastBuiltInObjects();
+  if (engine == engFormula || (engine == engSeries && us.fIncludeUranians))
+    CastBuiltInObjects();
+  else if (engine == engSeries && us.fAsteroidsNoLib)
+    ComputePlanets();  // The asteroids that Series is not asked for come from the built-in orbits.
   if (us.nStarMode || FStar(us.objCentral))
     ComputeStars(T, us.rZodiacShift + (us.fSiderealZodiac ? 0.0 : -is.rSiderealDiff));
   if (engine != engFormula) ComputeEphem(T);
+}
+
+// Whether the engines of this cast place obj. The library reports the bodies it fails to place itself.
+bool FPlacedByEngine(Engine engine, int obj) {
+  if (engine == engSeries && FSeriesObject(obj)) return true;
+  const bool fBuiltIn = engine == engFormula || (engine == engSeries && (us.fIncludeUranians || us.fAsteroidsNoLib));
+  return fBuiltIn && FFormulaObject(obj);
+}
+
+// Bodies that the engine cannot compute are left out as those the library cannot place, and named once a run.
+void LeaveOutUncomputed(Engine engine) {
+  if (engine == engLibrary) return;
+  static std::array<bool, cObjNoStar> rgfReported{};
+  std::string szNames;
+  const int last = std::min(is.nObjectMax, cObjNoStar - 1);
+  for (int obj = 0; obj <= last; obj++) {
+    if ((obj >= objFortune && obj <= objLastCusp) || obj == us.objCentral || ignore[obj]) continue;
+    if (FPlacedByEngine(engine, obj)) continue;
+    LeaveOutObject(obj);
+    if (rgfReported[obj]) continue;
+    rgfReported[obj] = true;
+    szNames += (szNames.empty() ? "" : ", ") + szObjDisp[obj];
+  }
+  if (!szNames.empty())
+    PrintWarningF("The %s cannot compute these objects, which are left out: %s.",
+                  engine == engFormula ? "built-in formulas" : "Series engine", szNames.c_str());
 }
 
 // The central object stands opposite the Sun, or opposite the Earth when the Sun is the centre.
@@ -256,7 +271,7 @@ void ConvertToEquatorial() {
   for (int obj = 0; obj <= is.nObjectMax; obj++) {
     if (ignore[obj]) continue;
     double ra, decl;
-    EclipticToEquatorial(cp0.rgObjLon[obj] - is.rZodiacShiftUsed, cp0.rgObjLat[obj], &ra, &decl);
+    EclipticToEquatorial(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &ra, &decl);
     if (us.fEquatorialRA) cp0.rgObjLon[obj] = ra;
     if (us.fShowDeclination) cp0.rgObjLat[obj] = decl;
   }
@@ -439,6 +454,7 @@ double CastChart(int context) {
   CastHouses(engine, m.rHouseT);
   LocateMeridian();
   CastObjects(engine, m.T);
+  LeaveOutUncomputed(engine);
   DeriveChartPoints(engine);
   ApplyTransforms(m);
   SortObjects();

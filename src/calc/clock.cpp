@@ -81,7 +81,9 @@ int DayInMonth(int month, int year) {
     case monthSeptember:
     case monthNovember: return 30;
     case monthFebruary: {
-      bool fLeap = year % 4 == 0 && (year <= nReformYear || year % 100 != 0 || year % 400 == 0);
+      // The century rule holds where the leap day would fall in the Gregorian calendar.
+      const bool fGregorian = FOnOrAfterReform(monthFebruary, 29, year);
+      const bool fLeap = year % 4 == 0 && (!fGregorian || year % 100 != 0 || year % 400 == 0);
       return fLeap ? 29 : 28;
     }
     default: return 31;

@@ -16,6 +16,8 @@ constexpr double rKmPerAU = 149597870.7;
 constexpr double rQuickTest = 0.75;   // Degrees: no two bodies seen from the Earth overlap wider apart.
 constexpr double rShadowEarth = 2.0;  // Degrees from the anti-Sun point within which the Earth's shadow lies.
 constexpr double rShadowOther = 18.0;
+// The Earth's atmosphere widens its shadow by about one fiftieth, as the almanacs take it.
+constexpr double rAtmosphere = 1.02;
 
 struct V3 {
   double x, y, z;
@@ -45,6 +47,11 @@ double Deg(double rad) {
   return rad * rRadDeg;
 }
 
+// A position forced by the user (-F) is no place in space: it eclipses nothing and is eclipsed by nothing.
+bool FForced(int obj) {
+  return obj >= 0 && obj < cObj && force[obj] != 0.0;
+}
+
 void SetPercent(double* percent, double value) {
   if (percent != nullptr) *percent = value;
 }
@@ -52,7 +59,8 @@ void SetPercent(double* percent, double value) {
 }  // namespace
 
 int NCheckEclipse(int o1, int o2, double* percent) {
-  if (!FValidObj(o1) || !FValidObj(o2) || FPointOrCusp(o1) || FPointOrCusp(o2)) return eclNone;
+  if (!FValidObj(o1) || !FValidObj(o2) || FPointOrCusp(o1) || FPointOrCusp(o2) || FForced(o1) || FForced(o2))
+    return eclNone;
   const double r1 = RObjDiam(o1) / 2.0, r2 = RObjDiam(o2) / 2.0;
   if (r1 <= 0.0 && r2 <= 0.0) return eclNone;
   if (o1 == objSun && us.fEclipseAnywhere) return NCheckEclipseSolar(us.objCentral, o2, percent);
@@ -77,6 +85,7 @@ int NCheckEclipse(int o1, int o2, double* percent) {
 int NCheckEclipseSolar(int centre, int body, double* percent) {
   if (centre == objSun || !FValidObj(centre) || !FValidObj(body) || centre >= cObjNoStar || body >= cObjNoStar)
     return eclNone;
+  if (FForced(objSun) || FForced(body) || FForced(centre)) return eclNone;
   const V3 S = Km(space[objSun]), B = Km(space[body]), P = Km(space[centre]);
   const double Rs = rObjDiam[objSun] / 2.0, Rb = rObjDiam[body] / 2.0, Rc = rObjDiam[centre] / 2.0;
   const V3 u = Sub(B, S);
@@ -86,7 +95,8 @@ int NCheckEclipseSolar(int centre, int body, double* percent) {
   const V3 Q = AddScaled(S, u, t);
   const double J = Len(Sub(Q, P)), H = std::fabs(t) * K;
   const double N = Rs * K / (Rs - Rb);  // From the Sun to the apex of the umbra.
-  const double U = std::max(0.0, (N - H) * Rs / N);
+  // The umbra's radius there; beyond its apex the antumbra's, where the body is seen as a ring.
+  const double U = std::fabs(N - H) * Rs / N;
   if (Rc > J - U) {
     SetPercent(percent, 100.0);
     const V3 apex = AddScaled(S, u, N / K);
@@ -104,6 +114,7 @@ int NCheckEclipseSolar(int centre, int body, double* percent) {
 int NCheckEclipseLunar(int caster, int body, double* percent) {
   if (caster == objSun || !FValidObj(caster) || !FValidObj(body) || caster >= cObjNoStar || body >= cObjNoStar)
     return eclNone;
+  if (FForced(objSun) || FForced(caster) || FForced(body)) return eclNone;
   const double d =
       SphDistance(Mod(cp0.rgObjLon[objSun] + 180.0), -cp0.rgObjLat[objSun], cp0.rgObjLon[body], cp0.rgObjLat[body]);
   if (d > (caster == objEarth ? rShadowEarth : rShadowOther)) return eclNone;
@@ -114,8 +125,9 @@ int NCheckEclipseLunar(int caster, int body, double* percent) {
   const double v = std::tan(std::asin(std::fmin(1.0, (e / 2.0 - f / 2.0) / Ds)));
   const double w = std::tan(std::asin(std::fmin(1.0, (e / 2.0 + f / 2.0) / Ds)));
   const double a = Deg(std::atan(g / 2.0 / Db));
-  const double u = Deg(std::atan((f / 2.0 - v * Db) / Db));
-  const double p = Deg(std::atan((w * (Ds + Db) - e / 2.0) / Db));
+  const double air = caster == objEarth ? rAtmosphere : 1.0;
+  const double u = air * Deg(std::atan((f / 2.0 - v * Db) / Db));
+  const double p = air * Deg(std::atan((w * (Ds + Db) - e / 2.0) / Db));
   if (d - a >= p) return eclNone;
   if (u >= d + a) {
     SetPercent(percent, u - a > 0.0 ? 100.0 - 100.0 * d / (u - a) : 100.0);

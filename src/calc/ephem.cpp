@@ -46,7 +46,7 @@ bool FComputeObject(const EphemRun& run, int obj) {
   const bool fNodeWanted = obj == objNorthNode && !FRestricted(objSouthNode);
   if (obj > objMoon && FRestricted(obj) && !fNodeWanted && obj != us.objCentral) return false;
   if (obj == run.centre && !run.fEngine3 && !(run.centre == objEarth && !run.fSeries && us.fBarycentric)) return false;
-  if (run.fSeries) return obj <= objLastSeries && !(us.fAsteroidsNoLib && obj >= objCeres && obj <= objVesta);
+  if (run.fSeries) return FSeriesObject(obj);
   return !(run.fEngine3 && obj == objEarth);
 }
 
@@ -71,8 +71,9 @@ bool FComputeOne(const EphemRun& run, int obj) {
   } else {
     int centre = run.centre;
     if (us.fMoonsAroundCenter) {
+      // Seen from the body it orbits, unless that is the Sun or none: the Moon from the Earth too.
       const int orbit = ObjOrbit(obj);
-      if (orbit > objSun) centre = orbit;
+      if (orbit >= 0 && orbit != objSun) centre = orbit;
     }
     fOk = FSwissPlanet(obj, run.jd, centre, &lon, &lat, &speed, &dist, &latSpeed, &distSpeed);
   }
@@ -95,15 +96,6 @@ bool FComputeOne(const EphemRun& run, int obj) {
   space[obj] = {dist * std::cos(beta) * std::cos(lambda), dist * std::cos(beta) * std::sin(lambda),
                 dist * std::sin(beta)};
   return true;
-}
-
-// An object without a position is left out of the charts in hand as if restricted, in both tables, until
-// ClearFailedObjects: its cleared place would otherwise show as 0 Aries. The centre stays, as all hangs on it.
-void MarkFailed(int obj) {
-  if (obj == us.objCentral) return;
-  for (auto* rgf : {&ignore, &ignore2})
-    if (!(*rgf)[obj]) (*rgf)[obj] = fRestrictFailed;
-  if (obj == objNorthNode) MarkFailed(objSouthNode);
 }
 
 PT3R Negated(const PT3R& v) {
@@ -163,8 +155,8 @@ void AdjustStarMagnitude(int obj, double d0, double d) {
 bool FRecentreObject(const EphemRun& run, int obj) {
   if (obj == us.objCentral || FCusp(obj) || obj == objFortune || obj == objVertex || obj == objEastPoint) return false;
   if (FRestricted(obj) && obj != objEarth) return false;
-  // The built-in engine has already placed the Uranians around the centre.
-  if (run.fSeries && obj > objLastSeries && obj < objFirstStar) return false;
+  // The built-in engine has already placed the Uranians and such asteroids around the centre.
+  if (run.fSeries && !FSeriesObject(obj) && obj < objFirstStar) return false;
   return FNode(obj) || run.fSeries || FStar(us.objCentral) || FNode(us.objCentral);
 }
 
@@ -203,7 +195,7 @@ void ComputeEphem(double T) {
 
   const int last = std::max(1, std::min(is.nObjectMax, cObjNoStar - 1));
   for (int obj = 0; obj <= last; obj++)
-    if (FComputeObject(run, obj) && !FComputeOne(run, obj)) MarkFailed(obj);
+    if (FComputeObject(run, obj) && !FComputeOne(run, obj)) LeaveOutObject(obj);
 
   if (run.centre == objEarth && !run.fSeries && !run.fEngine3 && us.fBarycentric) PlaceBarycentre();
   if (!run.fSeries && !FNode(us.objCentral)) {
@@ -216,6 +208,17 @@ void ComputeEphem(double T) {
   RecentreOnObject(run);
   space[us.objCentral] = {};
   if (run.fSeries || FStar(us.objCentral)) MoonsAroundCentre();
+}
+
+bool FSeriesObject(int obj) {
+  return obj <= objLastSeries && !(us.fAsteroidsNoLib && obj >= objCeres && obj <= objVesta);
+}
+
+void LeaveOutObject(int obj) {
+  if (obj == us.objCentral) return;
+  for (auto* rgf : {&ignore, &ignore2})
+    if (!(*rgf)[obj]) (*rgf)[obj] = fRestrictFailed;
+  if (obj == objNorthNode) LeaveOutObject(objSouthNode);
 }
 
 void ProcessPlanet(int obj, double offset) {

@@ -9,3 +9,11 @@ void ComputeEphem(double T);
 // Recomputes the longitude and latitude of obj in cp0 from its vector in space. offset is the zodiac offset the
 // vector was built with: is.rZodiacShiftUsed for vectors made from stored longitudes, 0 for unshifted ones.
 void ProcessPlanet(int obj, double offset);
+
+// Whether the Series engine computes obj: the objects up to Lilith, without the four asteroids when it is told to
+// leave them alone (-ba).
+bool FSeriesObject(int obj);
+
+// Leaves obj out of the charts in hand as if restricted, in both restriction tables, until ClearFailedObjects: an
+// object without a position would otherwise show at 0 Aries. The chart's centre stays, as all hangs on it.
+void LeaveOutObject(int obj);

@@ -116,7 +116,11 @@ int CastSystem(int hsys) {
 
 void ComputeHouses(int hsys) {
   if ((hsys == hsysPlacidus || hsys == hsysKoch) && std::fabs(ciCore.rLatitude) >= 90.0 - is.rObliquity) {
-    PrintWarningF("The %s system of houses is not defined at extreme latitudes.", szSystem[hsys]);
+    // Said once a run for each system: a search casts the chart many times over.
+    const int fBit = 1 << hsys;
+    if (!(is.fPolarHousesWarned & fBit))
+      PrintWarningF("The %s system of houses is not defined at extreme latitudes.", szSystem[hsys]);
+    is.fPolarHousesWarned |= fBit;
     hsys = hsysPorphyry;
   }
   if (MinDifference(is.rMidheaven, is.rAscendant) < 0.0) {
@@ -226,20 +230,24 @@ int NHousePlaceIn(double lon, double lat) {
   return HouseOfPoint(cp0.rgCusp.data(), Mod(lon + rSmall));
 }
 
-double RHousePlaceIn3DCore(double lon, double lat) {
-  const double lambda = (lon - is.rZodiacShiftUsed) * rDegRad, beta = lat * rDegRad, eps = is.rObliquity * rDegRad;
+void EclipticToEquatorial(double lon, double lat, double* ra, double* decl) {
   // Called for every cusp and object of every cast, nearly always with the same obliquity.
   static double epsKnown = 0.0, cosEps = 1.0, sinEps = 0.0;
-  if (eps != epsKnown) {
-    epsKnown = eps;
-    cosEps = std::cos(eps);
-    sinEps = std::sin(eps);
+  if (is.rObliquity != epsKnown) {
+    epsKnown = is.rObliquity;
+    cosEps = std::cos(epsKnown * rDegRad);
+    sinEps = std::sin(epsKnown * rDegRad);
   }
-  const double ra = Mod(std::atan2(cosEps * std::sin(lambda) * std::cos(beta) - std::sin(beta) * sinEps,
-                                   std::cos(lambda) * std::cos(beta)) *
-                        rRadDeg);
-  const double sinDecl = std::sin(beta) * cosEps + std::sin(lambda) * std::cos(beta) * sinEps;
-  const double decl = std::asin(std::fmax(-1.0, std::fmin(1.0, sinDecl)));
+  const double lambda = (lon - is.rZodiacShiftUsed) * rDegRad, beta = lat * rDegRad;
+  *ra = lambda;
+  *decl = beta;
+  CoorXformFast(ra, decl, std::sin(lambda), std::cos(lambda), std::sin(beta), std::cos(beta), sinEps, cosEps);
+}
+
+double RHousePlaceIn3DCore(double lon, double lat) {
+  double ra, declDeg;
+  EclipticToEquatorial(lon, lat, &ra, &declDeg);
+  const double decl = declDeg * rDegRad;
   const double H = Mod(is.rMeridianRA - ra + 90.0) * rDegRad;
   double v = H * rRadDeg;
   if (us.nHouse3DMode == mode3DPrimeVertical || us.nHouse3DMode == mode3DHorizon) {

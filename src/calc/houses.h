@@ -14,6 +14,10 @@ void HouseAlcabitius();
 void HouseHarnoxSinusoidalDelta();
 void HouseHarnoxSinusoidalRatio();
 
+// Right ascension (0..360) and declination, degrees, of a zodiac longitude and ecliptic latitude of the chart just
+// cast: the zodiac offset is taken off and the equator is that of the chart's longitudes (is.rObliquity).
+void EclipticToEquatorial(double lon, double lat, double* ra, double* decl);
+
 // The house 1..12 of a point given by zodiac longitude and ecliptic latitude, degrees.
 int NHousePlaceIn(double lon, double lat);
 

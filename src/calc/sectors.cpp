@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/cast.h"
+#include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -31,19 +32,10 @@ bool FSampled(int obj) {
   return !FPointOrCusp(obj) && !ignore[obj];
 }
 
-// Right ascension of the Midheaven object of the chart just cast, degrees.
-double MeridianRA(const ChartPoints& cp) {
-  const double l = cp.rgObjLon[objMidheaven] * rDegRad, b = cp.rgObjLat[objMidheaven] * rDegRad;
-  const double e = is.rObliquity * rDegRad;
-  return Mod(
-      std::atan2(std::sin(l) * std::cos(b) * std::cos(e) - std::sin(b) * std::sin(e), std::cos(l) * std::cos(b)) *
-      rRadDeg);
-}
-
 // Azimuth (0 east, 90 north, 180 west) and altitude of an ecliptic position for a meridian and a latitude, degrees.
 void EclipticToHorizon(double lon, double lat, double ramc, double latitude, double* azimuth, double* altitude) {
-  double ra = lon, decl = lat;
-  CoorXform(&ra, &decl, is.rObliquity);
+  double ra, decl;
+  EclipticToEquatorial(lon, lat, &ra, &decl);
   const double H = (ramc - ra) * rDegRad, d = decl * rDegRad, phi = latitude * rDegRad;
   const double sinAlt = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(H);
   *altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sinAlt))) * rRadDeg;
@@ -120,11 +112,12 @@ void CastSectors() {
   static std::vector<Crossing> crossings;
   crossings.clear();
   CastAt(-rSpanHours / 2.0, 0);
-  double raPrev = MeridianRA(cp0);
+  // The meridian is the RAMC itself: the Midheaven object may stand for the tenth cusp (-Yc).
+  double raPrev = is.rRAMC;
   cp2 = cp0;
   for (int k = 1; k <= cStep; k++) {
     CastAt(-rSpanHours / 2.0 + k * stepHours, -1);
-    const double raNow = MeridianRA(cp0);
+    const double raNow = is.rRAMC;
     cp1 = cp2;
     cp2 = cp0;
     FindCrossings(k, stepHours, raPrev, raNow, crossings);

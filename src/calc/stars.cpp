@@ -48,8 +48,8 @@ void ComputeStars(double T, double offset) {
     const StarPosition& p = rStarData[i - 1];
     double lon = 15.0 * p.rRAh + p.rRAm / 4.0 + p.rRAs / 240.0;
     double lat = p.rDecd + p.rDecm / 60.0 + p.rDecs / 3600.0;
-    // Equatorial to ecliptic: a turn about the x axis by minus the obliquity.
-    const double l = lon * rDegRad, b = lat * rDegRad, t = -is.rObliquity * rDegRad;
+    // Equatorial to ecliptic: a turn about the x axis by minus the mean obliquity, the catalogue's own frame.
+    const double l = lon * rDegRad, b = lat * rDegRad, t = -is.rObliquityMean * rDegRad;
     lon = std::atan2(std::cos(t) * std::sin(l) * std::cos(b) - std::sin(t) * std::sin(b), std::cos(l) * std::cos(b));
     lat = std::asin(std::sin(b) * std::cos(t) + std::sin(l) * std::cos(b) * std::sin(t));
     cp0.rgObjLon[obj] = Mod(lon * rRadDeg - rTableAyanamsa + offset);

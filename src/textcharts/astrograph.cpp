@@ -7,6 +7,7 @@
 
 #include "calc/atlas/atlas.h"
 #include "calc/cast.h"
+#include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/expression/hooks.h"
@@ -19,6 +20,7 @@
 #include "core/text/output.h"
 #include "textcharts/charts.h"
 #include "textcharts/relation.h"
+#include "textcharts/searches/common.h"
 
 namespace {
 
@@ -61,8 +63,8 @@ std::vector<AstroObject> ObjectsOfChart() {
   for (int n = 0; n < cObj; n++) {
     const int obj = rgobjList[n];
     if (!FValidObj(obj) || obj > is.nObjectMax || !FShown(obj)) continue;
-    double ra = cp0.rgObjLon[obj] - is.rZodiacShiftUsed, decl = cp0.rgObjLat[obj];
-    CoorXform(&ra, &decl, is.rObliquity);
+    double ra, decl;
+    EclipticToEquatorial(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &ra, &decl);
     AstroObject a{obj, ra, decl, 0.0, 0.0};
     list.push_back(a);
   }
@@ -298,6 +300,7 @@ void PrintAstroGraph() {
 }  // namespace
 
 void ChartAstroGraph() {
+  if (FNoTimeOrSpace()) return;  // Given positions have no moment to find the lines for.
   // The lines need ecliptic positions; a chart shown in right ascension or declination is cast again without.
   if (!us.fEquatorialRA && !us.fShowDeclination) {
     PrintAstroGraph();

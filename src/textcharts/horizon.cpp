@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/cast.h"
+#include "calc/houses.h"
 #include "calc/swiss/ephem_lib.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
@@ -16,6 +17,7 @@
 #include "core/text/output.h"
 #include "textcharts/charts.h"
 #include "textcharts/relation.h"
+#include "textcharts/searches/common.h"
 
 namespace {
 
@@ -49,8 +51,8 @@ bool FCuspOnFrame(int obj, int frame) {
 }
 
 SkyPos SkyPosOf(int obj, int frame) {
-  double ra = cp0.rgObjLon[obj] - is.rZodiacShiftUsed, decl = cp0.rgObjLat[obj];
-  CoorXform(&ra, &decl, is.rObliquity);
+  double ra, decl;
+  EclipticToEquatorial(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &ra, &decl);
   double x = Mod(is.rMeridianRA - ra + 90.0);
   if (frame == frameHorizon)
     CoorXform(&x, &decl, 90.0 - ciMain.rLatitude);
@@ -195,6 +197,7 @@ void PrintRow(int obj, int frame, const std::array<SkyPos, cObj>& rgpos) {
 }  // namespace
 
 void ChartHorizon() {
+  if (FNoTimeOrSpace()) return;  // Given positions have no moment or place for a sky.
   // Equatorial displays keep right ascension and declination in cp0; the sky is worked out from the ecliptic.
   const bool fEquatorial = us.fEquatorialRA || us.fShowDeclination;
   CastResults state;

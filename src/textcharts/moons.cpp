@@ -19,6 +19,7 @@
 #include "core/text/output.h"
 #include "textcharts/charts.h"
 #include "textcharts/relation.h"
+#include "textcharts/searches/common.h"
 
 namespace {
 
@@ -384,6 +385,7 @@ void RestoreEntry(const Entry& e) {
 }  // namespace
 
 int ChartMoons() {
+  if (FNoTimeOrSpace()) return 1;  // Given positions have no moment to cast the moons for.
   const Entry entry = SaveEntry();
   const int central = entry.objCentral;
   bool fAllRestricted = true;

@@ -18,6 +18,7 @@
 #include "core/text/output.h"
 #include "textcharts/charts.h"
 #include "textcharts/relation.h"
+#include "textcharts/searches/common.h"
 
 namespace {
 
@@ -103,10 +104,7 @@ bool FListed(int obj) {
 }  // namespace
 
 void ChartSector() {
-  if (ciMain.nMonth == monthPositionsGiven) {
-    PrintSz("(No time or space)\n");
-    return;
-  }
+  if (FNoTimeOrSpace()) return;
   int cPlus = 0;
   for (int sector = 1; sector <= cSector; sector++) cPlus += pluszone[sector] ? 1 : 0;
   const CastResults state = SaveCastResults();

@@ -71,6 +71,43 @@ TEST_F(ChartTest, TropicalPositionsAndPlacidusCuspsEqualTheLibrary) {
   }
 }
 
+// Right ascension and declination, like the ecliptic places, are the library's apparent ones: the equator is the
+// true one of the date, nutation in obliquity included (up to 9" from the mean equator). Also sidereally and with
+// nutation off, where the library's equator is the mean one.
+TEST_F(ChartTest, EquatorialPositionsAndMeridianEqualTheLibrary) {
+  struct Case {
+    Moment m;
+    int fSidereal, fNoNutation;
+  };
+  constexpr Case rgCase[] = {{{7, 4, 1990, 12.0}, 0, 0},
+                             {{3, 1, 2000, 12.0}, 0, 0},
+                             {{2, 29, 1900, 23.99}, 0, 0},
+                             {{7, 4, 1990, 12.0}, 1, 0},
+                             {{7, 4, 1990, 12.0}, 0, 1}};
+  us.fEquatorialRA = us.fShowDeclination = 1;
+  for (const Case& c : rgCase) {
+    SCOPED_TRACE(Where(c.m, 51.5, 0.0) + (c.fSidereal ? " sidereal" : "") + (c.fNoNutation ? " no nutation" : ""));
+    us.fSiderealZodiac = c.fSidereal;
+    us.fNoNutation = c.fNoNutation;
+    SetChart(c.m.month, c.m.day, c.m.year, c.m.hourUT, 0.0, 51.5);
+    CastChart(1);
+    const double jd = JulianDateUT(c.m);
+    const int32_t flags = SEFLG_SWIEPH | SEFLG_EQUATORIAL | (c.fNoNutation ? SEFLG_NONUT : 0);
+    for (const auto& [obj, body] : rgObjBody) {
+      double xx[6];
+      char serr[AS_MAXCH];
+      ASSERT_GE(swe_calc_ut(jd, body, flags, xx, serr), 0) << serr;
+      EXPECT_NEAR(LonDelta(cp0.rgObjLon[obj], xx[0]), 0.0, 0.1 * rArcsecond) << "object " << obj;
+      EXPECT_NEAR(cp0.rgObjLat[obj], xx[1], 0.1 * rArcsecond) << "object " << obj;
+    }
+    // The library's houses always stand on the true equator.
+    if (c.fNoNutation) continue;
+    double cusps[13], ascmc[10];
+    swe_houses_ex(jd, 0, 51.5, 0.0, 'P', cusps, ascmc);
+    EXPECT_NEAR(LonDelta(is.rMeridianRA, ascmc[SE_ARMC]), 0.0, 0.1 * rArcsecond);
+  }
+}
+
 TEST_F(ChartTest, CastLeavesTheChartRecordAsItFoundIt) {
   SetChart(7, 4, 1990, -1.5, 0.0, 90.0);
   ciCore.rZone = rZoneLMT;
@@ -119,8 +156,13 @@ TEST_F(ChartTest, SiderealZodiacSubtractsTheAyanamsaOnceEverywhere) {
   EXPECT_NEAR(LonDelta(cp0.rgObjLon[objSun], xx[0]), 0.0, 0.1 * rArcsecond);
   const double ayanamsa = LonDelta(sunTropical, cp0.rgObjLon[objSun]);
   EXPECT_NEAR(ayanamsa, swe_get_ayanamsa_ut(jd), 20.0 * rArcsecond);
-  EXPECT_NEAR(-is.rZodiacShiftUsed, swe_get_ayanamsa(jd + swe_deltat(jd)), 1e-9);
   EXPECT_NEAR(LonDelta(ascTropical, is.rAscendant), -is.rZodiacShiftUsed, 1e-9);
+  // The houses share the bodies' zodiac: the library's sidereal cusps, nutation in longitude taken off as well.
+  double cusps[13], ascmc[10];
+  swe_houses_ex(jd, SEFLG_SIDEREAL, 51.5, 0.0, 'P', cusps, ascmc);
+  EXPECT_NEAR(LonDelta(is.rAscendant, ascmc[SE_ASC]), 0.0, 0.1 * rArcsecond);
+  EXPECT_NEAR(LonDelta(is.rMidheaven, ascmc[SE_MC]), 0.0, 0.1 * rArcsecond);
+  for (int i = 1; i <= 12; i++) EXPECT_NEAR(LonDelta(cp0.rgCusp[i], cusps[i]), 0.0, 0.1 * rArcsecond) << i;
 }
 
 TEST_F(ChartTest, HeliocentricChartPutsTheEarthOppositeTheSun) {
@@ -134,6 +176,43 @@ TEST_F(ChartTest, HeliocentricChartPutsTheEarthOppositeTheSun) {
   char serr[AS_MAXCH];
   swe_calc_ut(jd, SE_EARTH, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR, xx, serr);
   EXPECT_NEAR(LonDelta(cp0.rgObjLon[objEarth], xx[0]), 0.0, 0.1 * rArcsecond);
+  swe_calc_ut(jd, SE_VENUS, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR, xx, serr);
+  EXPECT_NEAR(LonDelta(cp0.rgObjLon[objVenus], xx[0]), 0.0, 0.1 * rArcsecond);
+}
+
+// Series asked to leave the asteroids alone: the built-in orbits place them, seen from the same centre once.
+TEST_F(ChartTest, SeriesWithoutAsteroidsTakesThemFromTheBuiltInOrbits) {
+  ignore[objCeres] = ignore[objPallas] = 0;
+  for (int centre : {objEarth, objMars}) {
+    SCOPED_TRACE(centre);
+    us.objCentral = centre;
+    SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
+    us.fUseEphemFiles = 0;
+    CastChart(1);
+    const double ceres = cp0.rgObjLon[objCeres], pallas = cp0.rgObjLon[objPallas];
+    us.fUseEphemFiles = us.fUseSeries = us.fAsteroidsNoLib = 1;
+    CastChart(1);
+    us.fUseSeries = us.fAsteroidsNoLib = 0;
+    EXPECT_GT(std::fabs(LonDelta(ceres, pallas)), 1.0);
+    EXPECT_NEAR(LonDelta(cp0.rgObjLon[objCeres], ceres), 0.0, 1e-9);
+    EXPECT_NEAR(LonDelta(cp0.rgObjLon[objPallas], pallas), 0.0, 1e-9);
+  }
+}
+
+TEST_F(ChartTest, MoonsAroundTheCentreShowTheMoonFromTheEarth) {
+  SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
+  us.objCentral = objSun;
+  us.fMoonsAroundCenter = 1;
+  ignore[objSun] = 1;
+  ignore[objEarth] = 0;
+  CastChart(1);
+  const double jd = swe_julday(1990, 7, 4, 12.0, SE_GREG_CAL);
+  double xx[6];
+  char serr[AS_MAXCH];
+  swe_calc_ut(jd, SE_MOON, SEFLG_SWIEPH | SEFLG_SPEED, xx, serr);
+  EXPECT_NEAR(LonDelta(cp0.rgObjLon[objMoon], xx[0]), 0.0, 0.1 * rArcsecond);
+  EXPECT_NEAR(cp0.rgObjLat[objMoon], xx[1], 0.1 * rArcsecond);
+  // The planets stay heliocentric.
   swe_calc_ut(jd, SE_VENUS, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR, xx, serr);
   EXPECT_NEAR(LonDelta(cp0.rgObjLon[objVenus], xx[0]), 0.0, 0.1 * rArcsecond);
 }

@@ -43,6 +43,13 @@ TEST_F(Clock, MonthLengthsAndTheReform) {
   ciGreg.nDay = 20;  // A reform date of the user's: the ten days are no longer special here.
   EXPECT_EQ(DaysInMonth(10, 1582), 31);
   EXPECT_EQ(AddDay(10, 4, 1582, 1), 5);
+  // The British reform of 14 September 1752: 1700 still kept its leap day, 1800 had none.
+  ciGreg.nMonth = 9;
+  ciGreg.nDay = 14;
+  ciGreg.nYear = 1752;
+  EXPECT_EQ(DayInMonth(2, 1700), 29);
+  EXPECT_EQ(DayInMonth(2, 1800), 28);
+  EXPECT_EQ(DayInMonth(2, 1600), 29);
 }
 
 TEST_F(Clock, Weekdays) {

@@ -44,8 +44,8 @@ TEST_F(HouseTest, LibrarySystemsEqualTheLibrarysOwnCusps) {
   }
 }
 
-// The program's own routines, fed with the library's angles, against the library's cusps of the same system.
-// The mean obliquity that casting keeps moves the Alcabitius cusps by up to 1.5".
+// The program's own routines, fed with the library's angles, against the library's cusps of the same system, on
+// the same true equator.
 TEST_F(HouseTest, OwnRoutinesAgreeWithTheLibraryWhereItKnowsTheSystem) {
   for (const auto& [hsys, letter] : {std::pair{hsysAlcabitius, 'B'}, std::pair{hsysPorphyry, 'O'},
                                      std::pair{hsysSripati, 'S'}, std::pair{hsysEqual, 'E'}, std::pair{hsysVedic, 'V'},
@@ -59,7 +59,7 @@ TEST_F(HouseTest, OwnRoutinesAgreeWithTheLibraryWhereItKnowsTheSystem) {
       double cusps[13], ascmc[10];
       swe_houses_ex(jd, 0, 51.5, 0.0, letter, cusps, ascmc);
       for (int i = 1; i <= cSign; i++)
-        EXPECT_NEAR(LonDelta(cp0.rgCusp[i] - is.rZodiacShiftUsed, cusps[i]), 0.0, 2.0 * rArcsecond)
+        EXPECT_NEAR(LonDelta(cp0.rgCusp[i] - is.rZodiacShiftUsed, cusps[i]), 0.0, 0.1 * rArcsecond)
             << "system " << hsys << " sidereal " << fSidereal << " cusp " << i;
     }
   }
@@ -106,12 +106,22 @@ TEST_F(HouseTest, PlacidusWithinThePolarCircleBecomesPorphyry) {
   is.rAscendant = 100.0;
   is.rMidheaven = 10.0;
   ciCore.rLatitude = 70.0;
-  testing::internal::CaptureStderr();
-  ComputeHouses(hsysPlacidus);
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("The Placidus system of houses is not defined at extreme latitudes."), std::string::npos);
-  EXPECT_EQ(is.nHouseSystemUsed, hsysPorphyry);
-  EXPECT_NEAR(cp0.rgCusp[11], 40.0, 1e-9);
+  is.fPolarHousesWarned = 0;
+  // Said once a run for each system, however many charts are cast.
+  for (const auto& [hsys, szExpected] : {std::pair{hsysPlacidus, "Placidus"}, std::pair{hsysPlacidus, ""},
+                                         std::pair{hsysKoch, "Koch"}, std::pair{hsysKoch, ""}}) {
+    testing::internal::CaptureStderr();
+    ComputeHouses(hsys);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (*szExpected)
+      EXPECT_EQ(err.find(std::string("The ") + szExpected + " system of houses is not defined at extreme latitudes."),
+                0u)
+          << err;
+    else
+      EXPECT_EQ(err, "");
+    EXPECT_EQ(is.nHouseSystemUsed, hsysPorphyry);
+    EXPECT_NEAR(cp0.rgCusp[11], 40.0, 1e-9);
+  }
 }
 
 TEST_F(HouseTest, PlacementFollowsTheCuspsEitherWay) {

@@ -131,3 +131,50 @@ TEST(UnplacedObjectsCli, MomentsFarOutsideEveryEphemerisAreLeftOut) {
   EXPECT_FALSE(FHas(run.out, "Sun :")) << run.out;
   EXPECT_TRUE(FHas(run.out, "House cusp  1:")) << run.out;
 }
+
+// The program's own engines know fewer bodies than the library: the others are left out the same way, named in
+// one message for the whole run, also over the many charts of a search.
+TEST(UnplacedObjectsCli, BodiesOutsideTheEngineAreLeftOutOnce) {
+  const std::vector<std::string> rgszObjects = {"-R0", "1", "2", "18", "34", "43", "45", "52", "79"};
+  struct Engine {
+    const char* sz;
+    std::vector<const char*> rgszLeftOut;
+  };
+  const std::vector<Engine> rgEngine = {{"-bm", {"Lil", "Vul", "Hyg", "Eri", "Pho", "JupCOB", "0Ari00"}},
+                                        {"=bp", {"Vul", "Hyg", "Eri", "Pho", "JupCOB", "0Ari00"}}};
+  for (const Engine& e : rgEngine) {
+    SCOPED_TRACE(e.sz);
+    for (const std::vector<std::string>& rgszDisplay :
+         std::vector<std::vector<std::string>>{{"-a"}, {"-d"}, {"-n", "-R0", "1", "18", "34"}}) {
+      SCOPED_TRACE(rgszDisplay[0]);
+      const ProgramRun run = RunProgram(Args(Args(Args(rgszChart1990, {e.sz}), rgszObjects), rgszDisplay));
+      ASSERT_EQ(run.code, 0) << run.err;
+      EXPECT_EQ(CountOf(run.out + run.err, "cannot compute these objects"), 1) << run.out << run.err;
+      for (const char* sz : e.rgszLeftOut) EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
+    }
+  }
+}
+
+// Without its JPL file the library computes from its own files and says so only in a warning text: the program
+// passes that on once, and the charts of a search keep their positions.
+TEST(UnplacedObjectsCli, MissingJplFileIsReportedOnce) {
+  for (const char* dir : {"/usr/share/libswe/ephe/", "/usr/local/share/libswe/ephe/", "./"})
+    if (std::filesystem::exists(std::string(dir) + "de431.eph")) GTEST_SKIP() << "the JPL file is installed";
+  struct Case {
+    std::vector<std::string> rgszDisplay;
+    std::vector<std::string> rgszExpected;
+  };
+  const std::vector<Case> rgcase = {
+      {{}, {"Sun : 12Can15", "Moon:  2Sag40"}},
+      {{"-d"}, {"Wed  7/ 4/1990  6:35am    Moon (Sco) --> Sagittarius"}},
+  };
+  for (const Case& c : rgcase) {
+    SCOPED_TRACE(c.rgszDisplay.empty() ? "listing" : c.rgszDisplay[0]);
+    const ProgramRun run = RunProgram(Args(Args(rgszChart1990, {"=bj", "-R0", "1", "2"}), c.rgszDisplay));
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const std::string& sz : c.rgszExpected) EXPECT_TRUE(FHas(run.out, sz)) << sz << "\n" << run.out;
+    for (const char* sz : {"<Ari>", "0Ari00"}) EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
+    const std::string all = run.out + run.err;
+    EXPECT_EQ(CountOf(all, "de431.eph") + CountOf(all, "files asked for are missing"), 1) << all;
+  }
+}

@@ -205,6 +205,20 @@ TEST(TextCharts, PositionsOnlyChartHasNoTimeInTheWheelOrSectors) {
   EXPECT_TRUE(FHas(run.out, "\n\n\n(No time or space)\n")) << run.out;
 }
 
+// The charts that need a moment or a place say so for given positions and show nothing made up.
+TEST(TextCharts, PositionsOnlyChartHasNoMoonsHorizonOrAstroGraph) {
+  ScratchDir dir;
+  ASSERT_EQ(RunProgramIn(dir, {"-YQ", "0", "-qj", "2451545", "-o0", "p.kr"}).code, 0);
+  for (const char* szChart : {"-8", "-Z", "-L"}) {
+    SCOPED_TRACE(szChart);
+    const ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "p.kr", szChart});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(FHas(run.out, "\n(No time or space)\n")) << run.out;
+    for (const char* sz : {"0Ari00", "Con", "Phase", "Azimuth", "Lines"})
+      EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
+  }
+}
+
 TEST(TextCharts, FourConjunctObjectsMakeOneStelliumOnly) {
   ProgramRun run = RunOk(London({"-R0", "Sun", "Moo", "Mer", "Ven", "-F", "Sun", "Ari", "10",  "-F", "Moo",
                                  "Ari", "11",  "-F",  "Mer", "Ari", "12", "-F",  "Ven", "Ari", "13", "-g"}));

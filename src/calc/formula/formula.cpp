@@ -298,6 +298,10 @@ void Recentre(const Motion& mo) {
 
 }  // namespace
 
+bool FFormulaObject(int obj) {
+  return obj == objEarth || obj == objMoon || obj == objNorthNode || obj == objSouthNode || FVisited(obj);
+}
+
 void ComputePlanets() {
   const double T = is.rCenturies;
   Motion mo;

@@ -30,6 +30,10 @@ double CuspEastPoint();
 // and longitude speed into cp0 and the vector relative to the chart's centre into space. The Moon is not touched.
 void ComputePlanets();
 
+// Whether ComputePlanets and ComputeLunar place obj: the Earth, the Sun to Vesta, the Moon, both nodes, and the
+// Uranians when they are included. Other objects are beyond these formulas.
+bool FFormulaObject(int obj);
+
 // Adds the periodic corrections of Jupiter to Pluto (objects 6..10) to a heliocentric rectangular position, in AU.
 void ErrorCorrect(int obj, double* x, double* y, double* z);
 

@@ -210,6 +210,11 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
     SwissReportError(serr);
     return 0;
   }
+  // A missing file makes the library fall back to another ephemeris with a result that is no failure: only its
+  // text says so.
+  constexpr int32_t fEphemerisBits = SEFLG_JPLEPH | SEFLG_SWIEPH | SEFLG_MOSEPH;
+  if ((ret & fEphemerisBits) != (flags & fEphemerisBits))
+    SwissReportError(serr[0] != '\0' ? serr : "The ephemeris files asked for are missing: another ephemeris is used.");
   *lon = xx[0] - is.rZodiacShiftUsed + us.rZodiacShift;
   *lat = xx[1];
   *dist = xx[2];
@@ -235,7 +240,9 @@ HouseFrame SwissHouseFrame(double T) {
   // Mean obliquity and nutation in longitude and obliquity, degrees.
   std::array<double, 6> xxNut{};
   char serr[cchLibraryText] = "";
-  swe_calc(moment, SE_ECL_NUT, 0, xxNut.data(), serr);
+  // Every call names the engine: a call without one, between two to a missing JPL file, leaves the library
+  // refusing the next as a damaged file.
+  swe_calc(moment, SE_ECL_NUT, SwissEngineFlag(), xxNut.data(), serr);
   f.eps0 = xxNut[1];
   f.nutLon = xxNut[2];
   f.obliquity = xxNut[1] + xxNut[3];
@@ -246,7 +253,10 @@ HouseFrame SwissHouseFrame(double T) {
   }
   SwissSetSiderealMode(SwissSiderealModeWanted());
   f.ayanamsa = swe_get_ayanamsa(moment);
-  f.shift = (us.fSiderealZodiac ? -f.ayanamsa : 0.0) + us.rZodiacShift;
+  // The library's sidereal places are its apparent ones less the ayanamsa and the nutation in longitude; the
+  // houses take off the same, so that cusps and bodies share one zodiac.
+  const double apparent = us.fNoNutation ? 0.0 : f.nutLon;
+  f.shift = (us.fSiderealZodiac ? -f.ayanamsa - apparent : 0.0) + us.rZodiacShift;
   return f;
 }
 
@@ -257,7 +267,7 @@ void SwissCuspsAt(const HouseFrame& f, double longitude, double latitude, int hs
   char serr[cchLibraryText] = "";
   if (chLetter == 'I') {
     std::array<double, 6> xxSun{};
-    swe_calc_ut(f.jd, SE_SUN, SEFLG_EQUATORIAL, xxSun.data(), serr);
+    swe_calc_ut(f.jd, SE_SUN, SwissEngineFlag() | SEFLG_EQUATORIAL, xxSun.data(), serr);
     ascmc[9] = xxSun[1];
   }
   const double armc = swe_degnorm(f.armcGreenwich - longitude);
@@ -276,7 +286,8 @@ void SwissCuspsAt(const HouseFrame& f, double longitude, double latitude, int hs
   is.rVertex = swe_degnorm(ascmc[SE_VERTEX] + f.shift);
   is.rEastPoint = swe_degnorm(ascmc[SE_EQUASC] + f.shift);
   is.rRAMC = ascmc[SE_ARMC];
-  is.rObliquity = f.eps0;
+  is.rObliquity = us.fNoNutation ? f.eps0 : f.obliquity;  // As SwissHouse gives it to the chart.
+  is.rObliquityMean = f.eps0;
   is.rZodiacShiftUsed = f.shift;
   ComputeHouses(hsys);
   for (int i = 1; i <= cSign; i++) rgCusp[i] = cp0.rgCusp[i];
@@ -298,7 +309,7 @@ void SwissHouse(double T, double longitude, double latitude, int hsys, double* a
   std::array<double, 10> ascmc{}, ascmcSpeed{};
   if (chLetter == 'I') {
     std::array<double, 6> xxSun{};
-    swe_calc_ut(jd, SE_SUN, SEFLG_SPEED | SEFLG_EQUATORIAL, xxSun.data(), serr);
+    swe_calc_ut(jd, SE_SUN, SwissEngineFlag() | SEFLG_SPEED | SEFLG_EQUATORIAL, xxSun.data(), serr);
     ascmc[9] = xxSun[1];
   }
   const int ret = swe_houses_armc_ex2(armc, latitude, f.obliquity, chLetter, cusps.data(), ascmc.data(),
@@ -312,7 +323,9 @@ void SwissHouse(double T, double longitude, double latitude, int hsys, double* a
   *vertex = swe_degnorm(ascmc[SE_VERTEX] + shift);
   *eastPoint = swe_degnorm(ascmc[SE_EQUASC] + shift);
   *ramc = ascmc[SE_ARMC];
-  *obliquity = eps0;
+  // The library's longitudes are apparent unless nutation is off: their equator is the true one.
+  *obliquity = us.fNoNutation ? eps0 : f.obliquity;
+  is.rObliquityMean = eps0;
   *nutation = nutLon;
 
   for (int i = 1; i <= cSign; i++) {

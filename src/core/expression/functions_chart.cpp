@@ -217,7 +217,7 @@ void FnPolDist(ExpCall& c) {
   c.SetR(SphDistance(c.R(1), c.R(2), c.R(3), c.R(4)));
 }
 void FnOblique(ExpCall& c) {
-  c.SetR(is.rObliquity);
+  c.SetR(is.rObliquityMean);
 }
 void FnRAMC(ExpCall& c) {
   c.SetR(is.rRAMC);

@@ -32,6 +32,7 @@ struct RunState {
                                  // switches then refuse the device and size switches as "not allowed now"
   int fEphemerisErrorShown = 0;  // an ephemeris-file error was reported in this run (reported once per run)
   int fEphemerisPathSet = 0;     // the file search path was handed to the ephemeris library
+  int fPolarHousesWarned = 0;    // bit per house system (Placidus 1, Koch 2): its polar fall-back was reported
   std::string szProgramPath;  // word 0 of the current switch list: the invocation path in the first pass, the program
                               // name in prompt passes; the file search tries its directory first
   std::array<std::string, cRunLine> rgszRunCommand;  // the command lines given by -Yq0..-Yq9 (one per run of an action)
@@ -76,11 +77,13 @@ struct RunState {
   double rEastPoint = 0;  // zodiac longitude of the East Point (object 21)
   double rVertex = 0;     // zodiac longitude of the Vertex (object 20)
   double rRAMC = 0;       // right ascension of the Midheaven in degrees (minus the longitude for geographic houses)
-  double rObliquity = 23.44578889;  // obliquity of the ecliptic in degrees
-  double rDeltaT = 0;               // Delta T in days of the last computation
-  double rDeltaTForJD = rUnset;     // Julian date for which is.rDeltaT holds (cache key; the initial value means that
-                                    // nothing was computed yet)
-  double rNutation = 0;             // nutation value of the last cast
+  double rObliquity = 23.44578889;      // obliquity of the ecliptic in degrees that the chart's longitudes are referred
+                                        // to: the true obliquity (nutation included) when they are apparent
+  double rObliquityMean = 23.44578889;  // mean obliquity of the ecliptic of the last cast, degrees
+  double rDeltaT = 0;                   // Delta T in days of the last computation
+  double rDeltaTForJD = rUnset;  // Julian date for which is.rDeltaT holds (cache key; the initial value means that
+                                 // nothing was computed yet)
+  double rNutation = 0;          // nutation value of the last cast
 };
 
 extern RunState is;
