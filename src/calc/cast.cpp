@@ -417,6 +417,18 @@ void ClearFailedObjects() {
       if (f == fRestrictFailed) f = 0;
 }
 
+bool FNoPlanetPlaced() {
+  bool fFailed = false;
+  for (int obj = objSun; obj <= objPluto; obj++) {
+    if (obj == objMoon || obj == us.objCentral) continue;
+    if (ignore[obj] == fRestrictFailed)
+      fFailed = true;
+    else if (!ignore[obj])
+      return false;
+  }
+  return fFailed;
+}
+
 void RestoreRestrictions(std::array<unsigned char, cObj>& rgf, const std::array<unsigned char, cObj>& rgfSaved) {
   for (size_t i = 0; i < rgf.size(); i++)
     rgf[i] = rgf[i] == fRestrictFailed && !rgfSaved[i] ? fRestrictFailed : rgfSaved[i];

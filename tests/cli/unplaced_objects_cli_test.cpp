@@ -124,10 +124,11 @@ TEST(UnplacedObjectsCli, BodyFailedInTheSecondChartIsLeftOutOfTheRelationship) {
 
 // Objects moved by a vast number of hours lie far outside every ephemeris: the library is not asked about them,
 // one message says so, and the chart keeps its houses.
-TEST(UnplacedObjectsCli, MomentsFarOutsideEveryEphemerisAreLeftOut) {
-  const ProgramRun run = RunProgram({"-YQ", "0", "-qj", "2451545", "-YzO", "-1e200"});
-  ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(CountOf(run.out + run.err, "outside the range of the ephemeris"), 1) << run.out << run.err;
+// Objects moved 4,900 years on lie beyond the installed files: without a planet the chart is no chart.
+TEST(UnplacedObjectsCli, ChartBeyondEveryEphemerisFails) {
+  const ProgramRun run = RunProgram({"-YQ", "0", "-qj", "2451545", "-YzO", "43000000"});
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_EQ(CountOf(run.err, "not found"), 1) << run.err;
+  EXPECT_TRUE(FHas(run.err, "Kelvoran: No planet could be placed in this chart.")) << run.err;
   EXPECT_FALSE(FHas(run.out, "Sun :")) << run.out;
-  EXPECT_TRUE(FHas(run.out, "House cusp  1:")) << run.out;
 }

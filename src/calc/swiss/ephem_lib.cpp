@@ -2,6 +2,7 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int bodyNone = -1;
 constexpr int cchPathMax = 242;  // The library ignores a longer path.
-constexpr int cchLibraryText = AS_MAXCH;
 
 // House system letters of the library, by house-system index. 'A' (Equal) only serves to obtain the angles of
 // the systems that the program casts itself.
@@ -122,9 +122,10 @@ constexpr double rMomentLimitDays = 1e9;
 
 // One library call for a body; a negative result is a failure. The result holds longitude, latitude, distance and
 // their speeds.
-int32_t CallLibrary(int obj, int body, int centre, double moment, int32_t flags, double* xx, char* serr) {
+int32_t CallLibrary(int obj, int body, int centre, double moment, int32_t flags, double* xx, SwissText& text) {
+  char* serr = text.Data();
   if (!(std::fabs(moment) <= rMomentLimitDays)) {
-    std::snprintf(serr, cchLibraryText, "The moment is outside the range of the ephemeris.");
+    std::snprintf(serr, text.rgch.size(), "The moment is outside the range of the ephemeris.");
     return -1;
   }
   const int point = (obj >= objFirstCustom && obj <= objPlutoCob) ? rgPntSwiss[obj - objFirstCustom] : pntBody;
@@ -165,19 +166,30 @@ void AppendPathEntry(std::string& path, const std::string& entryGiven, size_t cc
 
 void SwissEnsurePath() {
   if (is.fEphemerisPathSet) return;
-  const std::string szDefault = SE_EPHE_PATH;
-  const size_t cchBudget = cchPathMax - szDefault.size() - 1;
-  std::string path = ".";
-  for (const std::string& dir : us.rgszSearchDir) AppendPathEntry(path, dir, cchBudget);
-  const std::string szVersionVar = std::string("KLVR") + szVersionFile;
-  for (const char* var : {szVersionVar.c_str(), "KELVORAN", "KLVR"}) {
-    const char* value = std::getenv(var);
-    if (value != nullptr) AppendPathEntry(path, value, cchBudget);
+  // The system's folders always come last and always fit; the working folder is never searched, so that a file
+  // lying there cannot stand in for the installed ephemeris.
+  std::string szSystemDirs;
+  std::string szDefault = SE_EPHE_PATH;
+  for (size_t pos = 0; pos <= szDefault.size();) {
+    const size_t end = std::min(szDefault.find_first_of(":;", pos), szDefault.size());
+    const std::string entry = szDefault.substr(pos, end - pos);
+    if (entry != "." && entry != "./") AppendPathEntry(szSystemDirs, entry, cchPathMax);
+    pos = end + 1;
   }
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home) AppendPathEntry(path, std::string(home) + "/kelvoran", cchBudget);
-  path += ':';
-  path += szDefault;
+  std::string path;
+  // With file input locked, only the installed files are read.
+  if (!us.fLockFileIn) {
+    const size_t cchBudget = cchPathMax - szSystemDirs.size() - 1;
+    for (const std::string& dir : us.rgszSearchDir) AppendPathEntry(path, dir, cchBudget);
+    const std::string szVersionVar = std::string("KLVR") + szVersionFile;
+    for (const char* var : {szVersionVar.c_str(), "KELVORAN", "KLVR"}) {
+      const char* value = std::getenv(var);
+      if (value != nullptr) AppendPathEntry(path, value, cchBudget);
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home) AppendPathEntry(path, std::string(home) + "/kelvoran", cchBudget);
+  }
+  AppendPathEntry(path, szSystemDirs, cchPathMax);
   swe_set_ephe_path(path.c_str());
   SwissForgetSiderealMode();
   is.fEphemerisPathSet = 1;
@@ -202,7 +214,7 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
   const int32_t flags = PlanetFlags(obj, fFromEarth);
   const double moment = jd + SwissDeltaT(jd);
   std::array<double, 6> xx{};
-  char serr[cchLibraryText] = "";
+  SwissText serr;
   const int32_t ret = CallLibrary(obj, body, centre, moment, flags, xx.data(), serr);
   ToggleCustomSettings(toggled);
   if (ret < 0) {
@@ -236,7 +248,8 @@ void SwissHouse(double T, double longitude, double latitude, int hsys, double* a
 
   // Mean obliquity and nutation in longitude and obliquity, degrees.
   std::array<double, 6> xxNut{};
-  char serr[cchLibraryText] = "";
+  SwissText text;
+  char* serr = text.Data();
   swe_calc(moment, SE_ECL_NUT, 0, xxNut.data(), serr);
   const double eps0 = xxNut[1], nutLon = xxNut[2], nutObl = xxNut[3];
 
@@ -324,8 +337,8 @@ int FSwissPlanetData(double T, int obj, double* phase, double* diameter, double*
     flags |= SEFLG_TOPOCTR;
   }
   std::array<double, 20> attr{};
-  char serr[cchLibraryText] = "";
-  swe_pheno_ut(T * rDaysCentury + rJD1900, body, flags, attr.data(), serr);
+  SwissText serr;
+  swe_pheno_ut(T * rDaysCentury + rJD1900, body, flags, attr.data(), serr.Data());
   *phase = attr[1];
   *diameter = attr[3];
   *magnitude = attr[4];
@@ -334,9 +347,9 @@ int FSwissPlanetData(double T, int obj, double* phase, double* diameter, double*
 
 std::string SwissGetObjName(int n) {
   SwissEnsurePath();
-  char name[cchLibraryText] = "";
-  swe_get_planet_name(n >= 0 ? SE_AST_OFFSET + n : SE_FICT_OFFSET_1 - n, name);
-  std::string sz = name;
+  SwissText name;
+  swe_get_planet_name(n >= 0 ? SE_AST_OFFSET + n : SE_FICT_OFFSET_1 - n, name.Data());
+  std::string sz = name.Text();
   if (sz.find(" not found") != std::string::npos) return "???";
   return sz;
 }

@@ -113,11 +113,15 @@ bool FCastForRun() {
   if (us.nRelationMode != relSingle) {
     ciMain = ciCore;
     CastRelation();
-    return true;
+  } else {
+    if (!is.fChartDataSet && !FInputData("tty")) return false;
+    ciMain = ciCore;
+    CastChart(1);
   }
-  if (!is.fChartDataSet && !FInputData("tty")) return false;
-  ciMain = ciCore;
-  CastChart(1);
+  if (FNoPlanetPlaced()) {
+    PrintError("No planet could be placed in this chart.");
+    return false;
+  }
   return true;
 }
 

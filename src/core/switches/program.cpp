@@ -5,6 +5,7 @@
 #include "core/base/nesting.h"
 #include "core/driver/driver.h"
 #include "core/expression/eval.h"
+#include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/text/messages.h"
@@ -114,7 +115,10 @@ void SwitchLocks(const SwitchWord& sw) {
   for (const char* pch = sw.argv[0] + sw.iAfterLetter; *pch; pch++) {
     switch (*pch) {
       case 'o': us.fLockFileOut = 1; break;
-      case 'i': us.fLockFileIn = 1; break;
+      case 'i':
+        us.fLockFileIn = 1;
+        is.fEphemerisPathSet = 0;  // The library is given the installed folders only from now on.
+        break;
       case 'q': us.fLockExit = 1; break;
       case 'X': us.fLockGraphics = 1; break;
       case 'n': us.fLockInternet = 1; break;
