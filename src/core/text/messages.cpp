@@ -127,7 +127,11 @@ void ErrorSwitch(const char* text) {
 void ErrorEphem(const char* file, long pos) {
   if (is.fEphemerisErrorShown) return;
   is.fEphemerisErrorShown = 1;
-  if (pos < 0)
+  if (pos == ephemDamaged)
+    PrintWarningF("Ephemeris file %s is damaged.\n", file);
+  else if (pos == ephemLocked)
+    PrintWarningF("Ephemeris file %s is not read while file input is locked.\n", file);
+  else if (pos < 0)
     PrintWarningF("Ephemeris file %s not found.\n", file);
   else
     PrintWarningF("Seek error in file %s at position %ld.\n", file, pos);

@@ -27,7 +27,9 @@ bool FErrorValR(const char* sw, bool fBad, double value, int nParam);
 void ErrorArgv(const char* sw);
 // A word that names no switch.
 void ErrorSwitch(const char* text);
-// An ephemeris file missing (pos < 0) or a seek that failed; shown once per run, never fatal.
+// An ephemeris file missing (pos ephemMissing), damaged (ephemDamaged), refused while file input is locked
+// (ephemLocked), or a seek that failed at byte pos; shown once per run, never fatal.
+inline constexpr long ephemMissing = -1, ephemDamaged = -2, ephemLocked = -3;
 void ErrorEphem(const char* file, long pos);
 
 // Ends the program with the absolute value of code; returns at once while exiting is locked (-0q). Code 2 (the
