@@ -203,11 +203,16 @@ double RProgressTarget(const ChartInfo& ci) {
   return MdytszToJulian(ci.nMonth, ci.nDay, ci.nYear, ci.rTime, us.rDefDaylight, rZone);
 }
 
+// A progression factor smaller than this would carry the progressed moment tens of thousands of years away for
+// every year of life, and towards zero beyond every date and every number.
+constexpr double rProgressFactorMin = 0.01;
+
 // -pC and -pd: one nonzero factor.
 int NSwitchProgressFactor(const SwitchWord& sw, const char* szName, double& rField) {
   if (FErrorArgc(szName, sw.argc, 1)) return nSwitchFailed;
   const double r = RFromSz(sw.argv[1]);
-  if (FErrorValR(szName, r == 0.0 || !std::isfinite(r), r, 0)) return nSwitchFailed;
+  const double size = std::fabs(r);
+  if (FErrorValR(szName, !(size >= rProgressFactorMin) || !std::isfinite(r), r, 0)) return nSwitchFailed;
   rField = r;
   return 1;
 }
