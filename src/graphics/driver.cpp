@@ -281,6 +281,7 @@ int DetectGraphicsChartMode() {
 }
 
 int FActionX() {
+  if (FGraphicsLocked()) return 0;
   gi.fToFile = gs.nOutputDevice != gdevWindow;
   gi.fEncapsulated = !gs.fPostScriptPage;
   if (gi.nGraphMode == gmodeNone) gi.nGraphMode = DetectGraphicsChartMode();
@@ -289,7 +290,7 @@ int FActionX() {
 }
 
 int BeginFileX() {
-  if (us.fLockFileOut) return 0;
+  if (FFileOutputLocked()) return 0;
   for (;;) {
     if (gi.szGraphicsFile.empty()) {
       std::string ext = SzExtension();

@@ -39,10 +39,10 @@ TEST(EphemerisFilesCli, OnlyNamedFoldersCanReplaceTheInstalledFiles) {
     bool fPlanetsLost;
   };
   const Case rgcase[] = {
-      {"", {}, false},                           // Lying in the working folder: not looked at.
-      {"eph", {"-Yi0", "eph"}, true},            // A folder the user named comes before the installed files.
-      {"kelvoran", {}, true},                    // So does ~/kelvoran (HOME is the working folder here).
-      {"eph", {"-0i", "-Yi0", "eph"}, false},    // With file input locked, only the installed files are read.
+      {"", {}, false},                         // Lying in the working folder: not looked at.
+      {"eph", {"-Yi0", "eph"}, true},          // A folder the user named comes before the installed files.
+      {"kelvoran", {}, true},                  // So does ~/kelvoran (HOME is the working folder here).
+      {"eph", {"-0i", "-Yi0", "eph"}, false},  // With file input locked, only the installed files are read.
   };
   for (const Case& c : rgcase) {
     SCOPED_TRACE(std::string("folder '") + c.szWhere + "'");

@@ -25,6 +25,7 @@
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/switches/dispatch.h"
+#include "core/switches/program.h"
 #include "core/text/alloc.h"
 #include "core/text/finalize_hook.h"
 #include "core/text/messages.h"
@@ -162,7 +163,7 @@ bool FRunOnce(int iRun, int cRunLines) {
 
 bool FOpenTextOutput() {
   is.fileTextOutput = stdout;
-  if (is.szTextOutputFile.empty()) return false;
+  if (is.szTextOutputFile.empty() || FFileOutputLocked()) return false;
   FILE* file = fopen(is.szTextOutputFile.c_str(), "w");
   if (file == nullptr) {
     PrintErrorF("File %s can not be created.", is.szTextOutputFile.c_str());
@@ -361,6 +362,8 @@ int RunMain(int argc, char** argv) {
   pfnFinalizeProgram = FinalizeProgram;
   InitProgram();
   is.szProgramPath = argv[0] != nullptr ? argv[0] : szAppName;
+  // The default settings file runs first, but under the locks of the command line.
+  TakeCommandLineLocks(argc, argv);
   FProcessSwitchFile(szDefaultSettingsFile, nullptr);
 
   std::vector<char> line(cchPromptLine);

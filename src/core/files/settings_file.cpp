@@ -533,7 +533,7 @@ void WriteSearchDirs(FILE* file) {
 }  // namespace
 
 bool FOutputSettings() {
-  if (us.fLockFileOut) return false;
+  if (FFileOutputLocked()) return false;
   const std::string& name = is.szDataOutputFile;
   FILE* file = std::fopen(name.c_str(), "w");
   if (file == nullptr) {

@@ -120,6 +120,18 @@ void ErrorArgv(const char* sw) {
   PrintErrorF("The switch %c%s is not allowed now.\n", chSwitch, sw);
 }
 
+bool FFileOutputLocked() {
+  if (!us.fLockFileOut) return false;
+  ErrorArgv("o");
+  return true;
+}
+
+bool FGraphicsLocked() {
+  if (!us.fLockGraphics) return false;
+  ErrorArgv("X");
+  return true;
+}
+
 void ErrorSwitch(const char* text) {
   PrintErrorF("Unknown switch '%s'", text);
 }

@@ -25,6 +25,10 @@ bool FErrorValN(const char* sw, bool fBad, int value, int nParam);
 bool FErrorValR(const char* sw, bool fBad, double value, int nParam);
 // A switch locked by the -0 family.
 void ErrorArgv(const char* sw);
+// Whether file output (-0o) or graphics (-0X) is locked, with the lock's message when it is. Every writer and the
+// graphics driver ask at the moment they would write or draw, since a lock may come after the switch that asked.
+bool FFileOutputLocked();
+bool FGraphicsLocked();
 // A word that names no switch.
 void ErrorSwitch(const char* text);
 // An ephemeris file missing (pos ephemMissing), damaged (ephemDamaged), refused while file input is locked
