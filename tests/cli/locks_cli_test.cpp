@@ -48,11 +48,15 @@ TEST(LocksCli, DefaultSettingsFileRunsUnderTheCommandLineLocks) {
 
 TEST(LocksCli, LockAfterTheRequestStillRefusesIt) {
   const LockCase rgcase[] = {
-      {{"-os", "f", "-0o"}, "-o"},           {{"-o", "f", "-0o"}, "-o"},
-      {{"-Xbw", "-Xo", "f", "-0o"}, "-X"},   {{"-Xbw", "-Xo", "f", "-0X"}, "-X"},
+      {{"-os", "f", "-0o"}, "-o"},
+      {{"-o", "f", "-0o"}, "-o"},
+      {{"-Xbw", "-Xo", "f", "-0o"}, "-X"},
+      {{"-Xbw", "-Xo", "f", "-0X"}, "-X"},
       // A lock from a switch file comes after the command line's own switches have taken effect.
-      {{"-os", "f", "-i", "lock.kr"}, "-o"}, {{"-o", "f", "-i", "lock.kr"}, "-o"},
-      {{"-o0", "f", "-i", "lock.kr"}, "-o"}, {{"-Xbw", "-Xo", "f", "-i", "lock.kr"}, "-o"},
+      {{"-os", "f", "-i", "lock.kr"}, "-o"},
+      {{"-o", "f", "-i", "lock.kr"}, "-o"},
+      {{"-o0", "f", "-i", "lock.kr"}, "-o"},
+      {{"-Xbw", "-Xo", "f", "-i", "lock.kr"}, "-o"},
       {{"-Xbw", "-Xo", "f", "-i", "lockx.kr"}, "-X"},
   };
   for (const LockCase& c : rgcase) {

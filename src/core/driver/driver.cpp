@@ -238,7 +238,7 @@ int FProcessCommandLine(const std::string& line) {
   if (line.empty()) return 1;
   NestingGuard nesting;
   if (!nesting.Ok()) {
-    PrintError("Macros and command lines call each other too deeply.");
+    ErrorNesting(nesting.Refusal(), "Macros and command lines call each other too deeply.");
     return 0;
   }
   std::string work = line;

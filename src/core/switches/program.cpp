@@ -99,14 +99,14 @@ int NSwitchMacro(const SwitchWord& sw) {
   // A macro that runs itself, directly or through others, stops at the nesting limit.
   NestingGuard guard;
   if (!guard.Ok()) {
-    PrintError("Switch macros nested too deeply.");
+    ErrorNesting(guard.Refusal(), "Switch macros nested too deeply.");
     return nSwitchFailed;
   }
-  // The macro's own messages report its failures; the line that ran it goes on. The text is copied, since the
-  // macro may define itself anew.
+  // The macro's own messages report its failures; the line that ran it goes on, unless the macro ran into the
+  // nesting limits, which end the whole line. The text is copied, since the macro may define itself anew.
   const std::string szLine = szMacro[n - 1];
   FProcessCommandLine(szLine);
-  return 1;
+  return NestingGuard::FTripped() ? nSwitchFailed : 1;
 }
 
 // -0 with letters: permanent locks, which nothing clears during the run.

@@ -132,6 +132,12 @@ bool FGraphicsLocked() {
   return true;
 }
 
+void ErrorNesting(NestRefusal refusal, const char* szTooDeep) {
+  if (refusal == nestTooDeep) PrintError(szTooDeep);
+  if (refusal == nestTooMany)
+    PrintErrorF("Switch macros and files ran more than %ld times within one command line.", cNestedRunsMax);
+}
+
 void ErrorSwitch(const char* text) {
   PrintErrorF("Unknown switch '%s'", text);
 }

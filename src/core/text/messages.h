@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/base/nesting.h"
+
 // Exit codes.
 enum { exitNormal = 0, exitError = 1, exitQuit = 2 };
 
@@ -29,6 +31,9 @@ void ErrorArgv(const char* sw);
 // graphics driver ask at the moment they would write or draw, since a lock may come after the switch that asked.
 bool FFileOutputLocked();
 bool FGraphicsLocked();
+// A run of switches that its nesting guard refused: szTooDeep names the way it nested; too many runs have their
+// own message; a run refused after an earlier refusal says nothing more.
+void ErrorNesting(NestRefusal refusal, const char* szTooDeep);
 // A word that names no switch.
 void ErrorSwitch(const char* text);
 // An ephemeris file missing (pos ephemMissing), damaged (ephemDamaged), refused while file input is locked
