@@ -66,7 +66,14 @@ struct CastMoments {
 };
 
 // A chart whose positions were given, not cast: only the houses are placed again.
+std::array<bool, cObj> rgfPositionGiven{};
+
 void PlaceGivenChart() {
+  for (int obj = 0; obj < cObj; obj++) {
+    if (rgfPositionGiven[obj] || obj == us.objCentral) continue;
+    for (auto* rgf : {&ignore, &ignore2})
+      if (!(*rgf)[obj]) (*rgf)[obj] = fRestrictFailed;
+  }
   is.rAscendant = cp0.rgObjLon[objAscendant];
   is.rMidheaven = cp0.rgObjLon[objMidheaven];
   ComputeInHouses();
@@ -410,6 +417,14 @@ void RunObjectHooks() {
 }
 
 }  // namespace
+
+void ClearPositionsGiven() {
+  rgfPositionGiven.fill(false);
+}
+
+void NotePositionGiven(int obj) {
+  if (obj >= 0 && obj < cObj) rgfPositionGiven[obj] = true;
+}
 
 void ClearFailedObjects() {
   for (auto* rgf : {&ignore, &ignore2})

@@ -132,3 +132,29 @@ TEST(UnplacedObjectsCli, ChartBeyondEveryEphemerisFails) {
   EXPECT_TRUE(FHas(run.err, "Kelvoran: No planet could be placed in this chart.")) << run.err;
   EXPECT_FALSE(FHas(run.out, "Sun :")) << run.out;
 }
+
+// A positions file holds no line for a body that was left out; read back, in either style, the body stays out.
+TEST(UnplacedObjectsCli, PositionsFileReadBackLeavesOutWhatItDoesNotGive) {
+  if (FErisFileInstalled()) GTEST_SKIP() << "the Eris file is installed";
+  for (const bool fOldStyle : {false, true}) {
+    SCOPED_TRACE(fOldStyle ? "old style" : "current style");
+    ScratchDir dir;
+    std::vector<std::string> rgszWrite = Args(rgszChart1990, {"-U", "-u", "-o0", "p.kr"});
+    if (fOldStyle) rgszWrite.push_back("-Yo");
+    ASSERT_EQ(RunProgramIn(dir, rgszWrite).code, 0);
+    if (!fOldStyle) {
+      EXPECT_FALSE(FHas(dir.Read("p.kr"), "YF Eris")) << dir.Read("p.kr");
+    }
+    const ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "p.kr", "-U", "-u"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(FHas(run.out, "Sun : 12Can15")) << run.out;
+    for (const char* sz : {"Eris", "Sedn", "0Ari00"}) EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
+  }
+  // Given by hand, two bodies make a chart of two bodies.
+  ScratchDir dir;
+  dir.Write("two.kr", "@KP730\n-YF Sun 12 Can 15.5 0 0.0 0.95 1.0\n-YF Moon 2 Sag 40.8 -4 43.5 11.9 0.0026\n");
+  const ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "two.kr"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "Sun : 12Can15") && FHas(run.out, "Moon:  2Sag40")) << run.out;
+  for (const char* sz : {"Merc", "Plut", "Nort"}) EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
+}

@@ -119,7 +119,7 @@ bool FCastForRun() {
     ciMain = ciCore;
     CastChart(1);
   }
-  if (FNoPlanetPlaced()) {
+  if (ciMain.nMonth != monthPositionsGiven && FNoPlanetPlaced()) {
     PrintError("No planet could be placed in this chart.");
     return false;
   }
