@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "calc/houses.h"
 #include "calc/swiss/library.h"
@@ -96,24 +98,29 @@ int32_t PlanetFlags(int obj, bool fFromEarth) {
   return flags;
 }
 
-// Bodies whose file is missing: asked once per action only. An action starts by clearing
-// is.fEphemerisErrorShown, which every failure sets, so a clear flag means that the list is stale.
-struct MissingBodies {
-  static constexpr int cMax = 64;
-  std::array<int, cMax> rgBody{};
-  int cBody = 0;
+// Bodies the library could not place, with its message, so that it is not asked again. A body whose file is
+// missing is asked once a run, until the search path changes; an asteroid that failed otherwise (outside its
+// file's years, say) once an action. An action starts by clearing is.fEphemerisErrorShown, which every failure
+// sets, so a clear flag means that the failures of the last action are stale.
+struct FailedBody {
+  int body = 0;
+  bool fFileMissing = false;
+  std::string szMessage;
 };
-MissingBodies missing;
+constexpr size_t cFailedMax = 64;
+std::vector<FailedBody> rgFailed;
 
-bool FKnownMissing(int body) {
-  if (!is.fEphemerisErrorShown) missing.cBody = 0;
-  for (int i = 0; i < missing.cBody; i++)
-    if (missing.rgBody[i] == body) return true;
-  return false;
+const FailedBody* PFailedBefore(int body) {
+  if (!is.fEphemerisErrorShown) std::erase_if(rgFailed, [](const FailedBody& f) { return !f.fFileMissing; });
+  for (const FailedBody& f : rgFailed)
+    if (f.body == body) return &f;
+  return nullptr;
 }
 
-void RememberMissing(int body) {
-  if (missing.cBody < MissingBodies::cMax) missing.rgBody[missing.cBody++] = body;
+void RememberFailed(int body, const std::string& szMessage) {
+  const bool fFileMissing = szMessage.find(" not found") != std::string::npos;
+  if ((fFileMissing || body >= SE_AST_OFFSET) && rgFailed.size() < cFailedMax)
+    rgFailed.push_back({body, fFileMissing, szMessage});
 }
 
 // Moments further than this many days from the epoch lie millions of years beyond any ephemeris; the library is
@@ -191,6 +198,7 @@ void SwissEnsurePath() {
   }
   AppendPathEntry(path, szSystemDirs, cchPathMax);
   swe_set_ephe_path(path.c_str());
+  rgFailed.clear();  // A file missing from the old path may lie on the new one.
   SwissForgetSiderealMode();
   is.fEphemerisPathSet = 1;
   nEnginePathSet = us.nEphemEngine;
@@ -203,7 +211,11 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
   SwissEnsurePath();
 
   const int body = SwissBody(obj);
-  if (body == bodyNone || FKnownMissing(body)) return 0;
+  if (body == bodyNone) return 0;
+  if (const FailedBody* failed = PFailedBefore(body)) {
+    SwissReportError(failed->szMessage);
+    return 0;
+  }
   const bool fCustom = obj >= objFirstCustom && obj <= objPlutoCob;
   const int custFlags = fCustom ? rgFlgSwiss[obj - objFirstCustom] : 0;
   const int toggled = custFlags > 0 ? custFlags : 0;
@@ -218,8 +230,8 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
   const int32_t ret = CallLibrary(obj, body, centre, moment, flags, xx.data(), serr);
   ToggleCustomSettings(toggled);
   if (ret < 0) {
-    if (body >= SE_AST_OFFSET) RememberMissing(body);
-    SwissReportError(serr);
+    RememberFailed(body, serr.Text());
+    SwissReportError(serr.Text());
     return 0;
   }
   *lon = xx[0] - is.rZodiacShiftUsed + us.rZodiacShift;

@@ -55,10 +55,10 @@ std::string SwissText::Text() const {
   return sz;
 }
 
-void SwissReportError(const SwissText& serr) {
+void SwissReportError(const std::string& szMessage) {
   if (is.fEphemerisErrorShown) return;
   is.fEphemerisErrorShown = 1;
-  PrintWarning(serr.Text().c_str());
+  PrintWarning(szMessage.c_str());
 }
 
 int32_t SwissStarFlags() {

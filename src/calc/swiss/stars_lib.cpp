@@ -28,7 +28,7 @@ void FillCatalogueValues(int i, const std::array<double, 6>& xx, SwissText& name
   rStarDist[i] = rStarDistDef[i] = xx[2];
   double mag = 0.0;
   SwissText serr;
-  if (swe_fixstar2_mag(name.Data(), &mag, serr.Data()) < 0) SwissReportError(serr);
+  if (swe_fixstar2_mag(name.Data(), &mag, serr.Data()) < 0) SwissReportError(serr.Text());
   rStarBright[i] = rStarBrightDef[i] = mag;
 }
 
@@ -64,7 +64,7 @@ void SwissComputeStars(double T, int init) {
     std::array<double, 6> xx{};
     SwissText serr;
     if (swe_fixstar2(name.Data(), moment, flags, xx.data(), serr.Data()) < 0) {
-      SwissReportError(serr);
+      SwissReportError(serr.Text());
       continue;
     }
     if (init)
