@@ -44,10 +44,15 @@ TEST(SwitchErrors, MessageAndExitCode) {
   }
 }
 
-// Shifts within range cast a chart: 4,900 years of cusp shift, an hour of Delta T, a lunar month's progression.
+// Shifts within range cast a chart, also near the limits (4,900 years of cusp or object shift), with the charts
+// that turn the moment into whole numbers; the sanitizer build runs them too.
 TEST(SwitchErrors, PlausibleShiftsCast) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"-YzC", "43000000", "-3"}, {"-Yz0", "3600", "-4"}, {"-pd", "27.3", "-p", "1", "1", "2000", "-f"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"-YzC", "43000000", "-3"},
+                                             {"-YzO", "-43000000", "-9"},
+                                             {"-Yz0", "3600", "-4"},
+                                             {"-pd", "0.01", "-p", "1", "1", "2000", "-f"},
+                                             {"-pd", "27.3", "-p", "1", "1", "2000", "-f"}}) {
     std::vector<std::string> rgsz = {"-YQ", "0", "-qj", "2451545"};
     rgsz.insert(rgsz.end(), args.begin(), args.end());
     ProgramRun run = RunProgram(rgsz);
