@@ -68,7 +68,14 @@ struct CastMoments {
 };
 
 // A chart whose positions were given, not cast: only the houses are placed again.
+std::array<bool, cObj> rgfPositionGiven{};
+
 void PlaceGivenChart() {
+  for (int obj = 0; obj < cObj; obj++) {
+    if (rgfPositionGiven[obj] || obj == us.objCentral) continue;
+    for (auto* rgf : {&ignore, &ignore2})
+      if (!(*rgf)[obj]) (*rgf)[obj] = fRestrictFailed;
+  }
   is.rAscendant = cp0.rgObjLon[objAscendant];
   is.rMidheaven = cp0.rgObjLon[objMidheaven];
   ComputeInHouses();
@@ -426,10 +433,30 @@ void RunObjectHooks() {
 
 }  // namespace
 
+void ClearPositionsGiven() {
+  rgfPositionGiven.fill(false);
+}
+
+void NotePositionGiven(int obj) {
+  if (obj >= 0 && obj < cObj) rgfPositionGiven[obj] = true;
+}
+
 void ClearFailedObjects() {
   for (auto* rgf : {&ignore, &ignore2})
     for (auto& f : *rgf)
       if (f == fRestrictFailed) f = 0;
+}
+
+bool FNoPlanetPlaced() {
+  bool fFailed = false;
+  for (int obj = objSun; obj <= objPluto; obj++) {
+    if (obj == objMoon || obj == us.objCentral) continue;
+    if (ignore[obj] == fRestrictFailed)
+      fFailed = true;
+    else if (!ignore[obj])
+      return false;
+  }
+  return fFailed;
 }
 
 void RestoreRestrictions(std::array<unsigned char, cObj>& rgf, const std::array<unsigned char, cObj>& rgfSaved) {

@@ -14,5 +14,15 @@ double CastChart(int context);
 // Called before the casts of one new chart or relationship set; casts after it add their failures to the marks.
 void ClearFailedObjects();
 
+// Positions given in place of a cast (-YF lines, old-style positions files). Each object given is noted; a chart
+// of given positions leaves out every object it was not given, as the cast that wrote them had left them out.
+// Clearing starts a new set of given positions.
+void ClearPositionsGiven();
+void NotePositionGiven(int obj);
+
+// Whether the charts cast since ClearFailedObjects lost every planet the user asked for to the ephemeris (the Sun
+// and Mercury to Pluto, the centre aside): such a chart holds nothing worth showing.
+bool FNoPlanetPlaced();
+
 // Puts back into rgf the restrictions saved before some casts, keeping the marks of the objects they failed to place.
 void RestoreRestrictions(std::array<unsigned char, cObj>& rgf, const std::array<unsigned char, cObj>& rgfSaved);

@@ -287,6 +287,7 @@ int DetectGraphicsChartMode() {
 }
 
 int FActionX() {
+  if (FGraphicsLocked()) return 0;
   gi.fToFile = gs.nOutputDevice != gdevWindow;
   gi.fEncapsulated = !gs.fPostScriptPage;
   if (gi.nGraphMode == gmodeNone) gi.nGraphMode = DetectGraphicsChartMode();
@@ -295,7 +296,7 @@ int FActionX() {
 }
 
 int BeginFileX() {
-  if (us.fLockFileOut) return 0;
+  if (FFileOutputLocked()) return 0;
   for (;;) {
     const bool fAsked = gi.szGraphicsFile.empty();
     if (fAsked) {

@@ -29,6 +29,11 @@ const ErrorCase rgErrorCase[] = {
     {{"-qj", "2451545", "-ge", "100"}, "Kelvoran: Value 100 passed to parameter #1 of switch -geometry out of range."},
     {{"-qj", "2451545", "-zv", "abc"}, "Kelvoran: Bad value passed to switch -zv"},
     {{"-rc0", "c.kr", "c.kr", "1", "-1"}, "Kelvoran: Value -1 passed to parameter #4 of switch -r out of range."},
+    // Shifts of the moment beyond a few thousand years, each with a chart that converts the moment to whole numbers.
+    {{"-qj", "2451545", "-YzC", "1e308", "-3"}, "passed to switch -Yz out of range."},
+    {{"-qj", "2451545", "-Yz0", "1e308", "-4"}, "passed to switch -Yz out of range."},
+    {{"-qj", "2451545", "-YzO", "-2e8", "-9"}, "Kelvoran: Value -200000000 passed to switch -Yz out of range."},
+    {{"-qj", "2451545", "-pd", "1e-308", "-f"}, "passed to switch -pd out of range."},
 };
 
 TEST(SwitchErrors, MessageAndExitCode) {
@@ -94,6 +99,23 @@ TEST(SwitchPrompt, ARefusedValueChangesNothing) {
   EXPECT_NE(szSettings.find("-A 4 "), std::string::npos) << szSettings;
   EXPECT_NE(szSettings.find(":s 10.0"), std::string::npos) << szSettings;
   EXPECT_NE(szSettings.find(":I 100"), std::string::npos) << szSettings;
+}
+
+// Shifts within range cast a chart, also near the limits (4,900 years of cusp or object shift), with the charts
+// that turn the moment into whole numbers; the sanitizer build runs them too.
+TEST(SwitchErrors, PlausibleShiftsCast) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"-YzC", "43000000", "-3"},
+                                             {"-YzO", "-43000000", "-9"},
+                                             {"-Yz0", "3600", "-4"},
+                                             {"-pd", "0.01", "-p", "1", "1", "2000", "-f"},
+                                             {"-pd", "27.3", "-p", "1", "1", "2000", "-f"}}) {
+    std::vector<std::string> rgsz = {"-YQ", "0", "-qj", "2451545"};
+    rgsz.insert(rgsz.end(), args.begin(), args.end());
+    ProgramRun run = RunProgram(rgsz);
+    EXPECT_EQ(run.code, 0) << args[0] << ": " << run.err;
+    EXPECT_NE(run.out.find("Sun "), std::string::npos) << args[0] << ": " << run.out;
+  }
 }
 
 TEST(SwitchErrors, LockedFileOutputWritesNothing) {

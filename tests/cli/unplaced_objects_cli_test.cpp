@@ -124,12 +124,39 @@ TEST(UnplacedObjectsCli, BodyFailedInTheSecondChartIsLeftOutOfTheRelationship) {
 
 // Objects moved by a vast number of hours lie far outside every ephemeris: the library is not asked about them,
 // one message says so, and the chart keeps its houses.
-TEST(UnplacedObjectsCli, MomentsFarOutsideEveryEphemerisAreLeftOut) {
-  const ProgramRun run = RunProgram({"-YQ", "0", "-qj", "2451545", "-YzO", "-1e200"});
-  ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(CountOf(run.out + run.err, "outside the range of the ephemeris"), 1) << run.out << run.err;
+// Objects moved 4,900 years on lie beyond the installed files: without a planet the chart is no chart.
+TEST(UnplacedObjectsCli, ChartBeyondEveryEphemerisFails) {
+  const ProgramRun run = RunProgram({"-YQ", "0", "-qj", "2451545", "-YzO", "43000000"});
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_EQ(CountOf(run.err, "not found"), 1) << run.err;
+  EXPECT_TRUE(FHas(run.err, "Kelvoran: No planet could be placed in this chart.")) << run.err;
   EXPECT_FALSE(FHas(run.out, "Sun :")) << run.out;
-  EXPECT_TRUE(FHas(run.out, "House cusp  1:")) << run.out;
+}
+
+// A positions file holds no line for a body that was left out; read back, in either style, the body stays out.
+TEST(UnplacedObjectsCli, PositionsFileReadBackLeavesOutWhatItDoesNotGive) {
+  if (FErisFileInstalled()) GTEST_SKIP() << "the Eris file is installed";
+  for (const bool fOldStyle : {false, true}) {
+    SCOPED_TRACE(fOldStyle ? "old style" : "current style");
+    ScratchDir dir;
+    std::vector<std::string> rgszWrite = Args(rgszChart1990, {"-U", "-u", "-o0", "p.kr"});
+    if (fOldStyle) rgszWrite.push_back("-Yo");
+    ASSERT_EQ(RunProgramIn(dir, rgszWrite).code, 0);
+    if (!fOldStyle) {
+      EXPECT_FALSE(FHas(dir.Read("p.kr"), "YF Eris")) << dir.Read("p.kr");
+    }
+    const ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "p.kr", "-U", "-u"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(FHas(run.out, "Sun : 12Can15")) << run.out;
+    for (const char* sz : {"Eris", "Sedn", "0Ari00"}) EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
+  }
+  // Given by hand, two bodies make a chart of two bodies.
+  ScratchDir dir;
+  dir.Write("two.kr", "@KP730\n-YF Sun 12 Can 15.5 0 0.0 0.95 1.0\n-YF Moon 2 Sag 40.8 -4 43.5 11.9 0.0026\n");
+  const ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "two.kr"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(FHas(run.out, "Sun : 12Can15") && FHas(run.out, "Moon:  2Sag40")) << run.out;
+  for (const char* sz : {"Merc", "Plut", "Nort"}) EXPECT_FALSE(FHas(run.out, sz)) << sz << "\n" << run.out;
 }
 
 // The program's own engines know fewer bodies than the library: the others are left out the same way, named in

@@ -34,6 +34,13 @@ SPANS = [
     ("-tY 2000 10", ["-tY", "2000", "10"], ["-tY", "2000", "5"]),
 ]
 
+# A transit graph of one day that casts a chart for every column, with bodies whose files are missing (Hygiea
+# and the outer dwarf planets): the library is asked about those once, and every device casts as many charts.
+GRAPH = ["-qa", "5", "23", "1977", "4:35", "-1", "13E24", "52N31", "-R1", "-B"]
+DEVICES = [("BMP", ["-Xbw", "-Xo", "graph.bmp"]), ("PostScript", ["-Xp", "-Xo", "graph.ps"]),
+           ("metafile", ["-XM", "-Xo", "graph.wmf"]), ("wireframe", ["-X3", "-Xo", "graph.tw"])]
+LIMIT_DEVICE_RATIO = 1.5
+
 LIMIT_NATAL_RATIO = 2.0
 LIMIT_NATAL_MIB = 12.0
 LIMIT_SPAN_RATIO = 1.3
@@ -150,6 +157,18 @@ def main():
                 "%.2f x bare loop (%s, %d calls); limit %g x; %s: %.1f MiB" % (
                     ratio, seconds(bare), calls, LIMIT_SPAN_RATIO, " ".join(shorter), kib_short / MIB),
                 ratio <= LIMIT_SPAN_RATIO and not grows)
+
+        # One graph on every file device, against the bitmap.
+        cpu_bitmap = None
+        for name, args in DEVICES:
+            wall, cpu, kib = best(k + GRAPH + args, folder, env, repeat)
+            if cpu_bitmap is None:
+                cpu_bitmap = cpu
+                row("-B graph to " + name, wall, cpu, kib / MIB, "the reference of the devices", True)
+                continue
+            ratio = cpu / cpu_bitmap if cpu_bitmap > 0 else float("inf")
+            row("-B graph to " + name, wall, cpu, kib / MIB, "%.2f x BMP; limit %g x" % (ratio, LIMIT_DEVICE_RATIO),
+                ratio <= LIMIT_DEVICE_RATIO)
 
         # Absolute figures.
         absolute = [

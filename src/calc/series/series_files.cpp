@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/files/file_search.h"
+#include "core/model/settings.h"
 #include "core/text/messages.h"
 
 namespace {
@@ -25,6 +26,10 @@ constexpr int cValuesPerBody = 3;
 constexpr int cMaxBodies = 5;
 constexpr double rMasPerDegree = 3600000.0;
 constexpr double rUnitsPerAU = 1e7;
+// Every body of the files stays between these distances from the Sun, in AU; a record outside them, or with a
+// longitude outside the circle or a height above the ecliptic greater than the distance, is not a position but a
+// damaged file (one of another byte order, say).
+constexpr double rNearestAU = 0.5, rFarthestAU = 100.0;
 
 struct Family {
   const char* szPrefix;
@@ -72,10 +77,15 @@ long FilePosit(Family& fam, double day) {
   if (fam.file == nullptr || n != fam.nFile) {
     fam.nFile = nNoFile;
     if (fam.file != nullptr) std::fclose(fam.file);
+    fam.file = nullptr;
     const std::string name = FileName(fam, static_cast<int>(n));
+    if (us.fLockFileIn) {
+      ErrorEphem(name.c_str(), ephemLocked);
+      return -1;
+    }
     fam.file = FileOpen(name.c_str(), fileBytes);
     if (fam.file == nullptr) {
-      ErrorEphem(name.c_str(), -1);
+      ErrorEphem(name.c_str(), ephemMissing);
       return -1;
     }
     fam.nFile = static_cast<int>(n);
@@ -86,6 +96,12 @@ long FilePosit(Family& fam, double day) {
     return -1;
   }
   return offset;
+}
+
+// Longitude in degrees, distance and height above the ecliptic in AU.
+bool FPlausible(const double* value) {
+  const double lon = value[0], r = value[1], z = value[2];
+  return lon >= 0.0 && lon <= 360.0 && r >= rNearestAU && r <= rFarthestAU && std::fabs(z) <= r;
 }
 
 // Reads one record into a slot. A record cut short is reported like a failing seek.
@@ -103,6 +119,12 @@ bool FReadRecord(Family& fam, double day, int slot) {
     int32_t v;
     std::memcpy(&v, buf.data() + 4 * k, sizeof v);
     fam.rec[slot][k] = (k % cValuesPerBody == 0) ? v / rMasPerDegree : v / rUnitsPerAU;
+  }
+  for (int body = 0; body < fam.cBodies; body++) {
+    if (!FPlausible(&fam.rec[slot][body * cValuesPerBody])) {
+      ErrorEphem(FileName(fam, fam.nFile).c_str(), ephemDamaged);
+      return false;
+    }
   }
   return true;
 }

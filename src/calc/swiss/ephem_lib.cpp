@@ -2,11 +2,14 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "calc/houses.h"
 #include "calc/swiss/library.h"
@@ -14,12 +17,12 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "core/text/messages.h"
 
 namespace {
 
 constexpr int bodyNone = -1;
 constexpr int cchPathMax = 242;  // The library ignores a longer path.
-constexpr int cchLibraryText = AS_MAXCH;
 
 // House system letters of the library, by house-system index. 'A' (Equal) only serves to obtain the angles of
 // the systems that the program casts itself.
@@ -96,24 +99,29 @@ int32_t PlanetFlags(int obj, bool fFromEarth) {
   return flags;
 }
 
-// Bodies whose file is missing: asked once per action only. An action starts by clearing
-// is.fEphemerisErrorShown, which every failure sets, so a clear flag means that the list is stale.
-struct MissingBodies {
-  static constexpr int cMax = 64;
-  std::array<int, cMax> rgBody{};
-  int cBody = 0;
+// Bodies the library could not place, with its message, so that it is not asked again. A body whose file is
+// missing is asked once a run, until the search path changes; an asteroid that failed otherwise (outside its
+// file's years, say) once an action. An action starts by clearing is.fEphemerisErrorShown, which every failure
+// sets, so a clear flag means that the failures of the last action are stale.
+struct FailedBody {
+  int body = 0;
+  bool fFileMissing = false;
+  std::string szMessage;
 };
-MissingBodies missing;
+constexpr size_t cFailedMax = 64;
+std::vector<FailedBody> rgFailed;
 
-bool FKnownMissing(int body) {
-  if (!is.fEphemerisErrorShown) missing.cBody = 0;
-  for (int i = 0; i < missing.cBody; i++)
-    if (missing.rgBody[i] == body) return true;
-  return false;
+const FailedBody* PFailedBefore(int body) {
+  if (!is.fEphemerisErrorShown) std::erase_if(rgFailed, [](const FailedBody& f) { return !f.fFileMissing; });
+  for (const FailedBody& f : rgFailed)
+    if (f.body == body) return &f;
+  return nullptr;
 }
 
-void RememberMissing(int body) {
-  if (missing.cBody < MissingBodies::cMax) missing.rgBody[missing.cBody++] = body;
+void RememberFailed(int body, const std::string& szMessage) {
+  const bool fFileMissing = szMessage.find(" not found") != std::string::npos;
+  if ((fFileMissing || body >= SE_AST_OFFSET) && rgFailed.size() < cFailedMax)
+    rgFailed.push_back({body, fFileMissing, szMessage});
 }
 
 // Moments further than this many days from the epoch lie millions of years beyond any ephemeris; the library is
@@ -122,9 +130,20 @@ constexpr double rMomentLimitDays = 1e9;
 
 // One library call for a body; a negative result is a failure. The result holds longitude, latitude, distance and
 // their speeds.
-int32_t CallLibrary(int obj, int body, int centre, double moment, int32_t flags, double* xx, char* serr) {
+// The library fell back to another ephemeris than the one asked for: said once a run, apart from the message
+// of a failed call, which has its own place once an action.
+void ReportFallback(const std::string& szLibrary) {
+  static bool fShown = false;
+  if (fShown) return;
+  fShown = true;
+  PrintWarning(!szLibrary.empty() ? szLibrary
+                                  : "The ephemeris files asked for are missing: another ephemeris is used.");
+}
+
+int32_t CallLibrary(int obj, int body, int centre, double moment, int32_t flags, double* xx, SwissText& text) {
+  char* serr = text.Data();
   if (!(std::fabs(moment) <= rMomentLimitDays)) {
-    std::snprintf(serr, cchLibraryText, "The moment is outside the range of the ephemeris.");
+    std::snprintf(serr, text.rgch.size(), "The moment is outside the range of the ephemeris.");
     return -1;
   }
   const int point = (obj >= objFirstCustom && obj <= objPlutoCob) ? rgPntSwiss[obj - objFirstCustom] : pntBody;
@@ -165,20 +184,32 @@ void AppendPathEntry(std::string& path, const std::string& entryGiven, size_t cc
 
 void SwissEnsurePath() {
   if (is.fEphemerisPathSet) return;
-  const std::string szDefault = SE_EPHE_PATH;
-  const size_t cchBudget = cchPathMax - szDefault.size() - 1;
-  std::string path = ".";
-  for (const std::string& dir : us.rgszSearchDir) AppendPathEntry(path, dir, cchBudget);
-  const std::string szVersionVar = std::string("KLVR") + szVersionFile;
-  for (const char* var : {szVersionVar.c_str(), "KELVORAN", "KLVR"}) {
-    const char* value = std::getenv(var);
-    if (value != nullptr) AppendPathEntry(path, value, cchBudget);
+  // The system's folders always come last and always fit; the working folder is never searched, so that a file
+  // lying there cannot stand in for the installed ephemeris.
+  std::string szSystemDirs;
+  std::string szDefault = SE_EPHE_PATH;
+  for (size_t pos = 0; pos <= szDefault.size();) {
+    const size_t end = std::min(szDefault.find_first_of(":;", pos), szDefault.size());
+    const std::string entry = szDefault.substr(pos, end - pos);
+    if (entry != "." && entry != "./") AppendPathEntry(szSystemDirs, entry, cchPathMax);
+    pos = end + 1;
   }
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home) AppendPathEntry(path, std::string(home) + "/kelvoran", cchBudget);
-  path += ':';
-  path += szDefault;
+  std::string path;
+  // With file input locked, only the installed files are read.
+  if (!us.fLockFileIn) {
+    const size_t cchBudget = cchPathMax - szSystemDirs.size() - 1;
+    for (const std::string& dir : us.rgszSearchDir) AppendPathEntry(path, dir, cchBudget);
+    const std::string szVersionVar = std::string("KLVR") + szVersionFile;
+    for (const char* var : {szVersionVar.c_str(), "KELVORAN", "KLVR"}) {
+      const char* value = std::getenv(var);
+      if (value != nullptr) AppendPathEntry(path, value, cchBudget);
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home) AppendPathEntry(path, std::string(home) + "/kelvoran", cchBudget);
+  }
+  AppendPathEntry(path, szSystemDirs, cchPathMax);
   swe_set_ephe_path(path.c_str());
+  rgFailed.clear();  // A file missing from the old path may lie on the new one.
   SwissForgetSiderealMode();
   is.fEphemerisPathSet = 1;
   nEnginePathSet = us.nEphemEngine;
@@ -191,7 +222,11 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
   SwissEnsurePath();
 
   const int body = SwissBody(obj);
-  if (body == bodyNone || FKnownMissing(body)) return 0;
+  if (body == bodyNone) return 0;
+  if (const FailedBody* failed = PFailedBefore(body)) {
+    SwissReportError(failed->szMessage);
+    return 0;
+  }
   const bool fCustom = obj >= objFirstCustom && obj <= objPlutoCob;
   const int custFlags = fCustom ? rgFlgSwiss[obj - objFirstCustom] : 0;
   const int toggled = custFlags > 0 ? custFlags : 0;
@@ -202,19 +237,18 @@ int FSwissPlanet(int obj, double jd, int centre, double* lon, double* lat, doubl
   const int32_t flags = PlanetFlags(obj, fFromEarth);
   const double moment = jd + SwissDeltaT(jd);
   std::array<double, 6> xx{};
-  char serr[cchLibraryText] = "";
+  SwissText serr;
   const int32_t ret = CallLibrary(obj, body, centre, moment, flags, xx.data(), serr);
   ToggleCustomSettings(toggled);
   if (ret < 0) {
-    if (body >= SE_AST_OFFSET) RememberMissing(body);
-    SwissReportError(serr);
+    RememberFailed(body, serr.Text());
+    SwissReportError(serr.Text());
     return 0;
   }
   // A missing file makes the library fall back to another ephemeris with a result that is no failure: only its
   // text says so.
   constexpr int32_t fEphemerisBits = SEFLG_JPLEPH | SEFLG_SWIEPH | SEFLG_MOSEPH;
-  if ((ret & fEphemerisBits) != (flags & fEphemerisBits))
-    SwissReportError(serr[0] != '\0' ? serr : "The ephemeris files asked for are missing: another ephemeris is used.");
+  if ((ret & fEphemerisBits) != (flags & fEphemerisBits)) ReportFallback(serr.Text());
   *lon = xx[0] - is.rZodiacShiftUsed + us.rZodiacShift;
   *lat = xx[1];
   *dist = xx[2];
@@ -239,7 +273,8 @@ HouseFrame SwissHouseFrame(double T) {
   const double moment = f.jd + SwissDeltaT(f.jd);
   // Mean obliquity and nutation in longitude and obliquity, degrees.
   std::array<double, 6> xxNut{};
-  char serr[cchLibraryText] = "";
+  SwissText text;
+  char* serr = text.Data();
   // Every call names the engine: a call without one, between two to a missing JPL file, leaves the library
   // refusing the next as a damaged file.
   swe_calc(moment, SE_ECL_NUT, SwissEngineFlag(), xxNut.data(), serr);
@@ -264,7 +299,8 @@ void SwissCuspsAt(const HouseFrame& f, double longitude, double latitude, int hs
   const char chLetter = (hsys >= 0 && hsys < cHouseLetter) ? rgchHouseLetter[hsys] : 'A';
   std::array<double, 13> cusps{};
   std::array<double, 10> ascmc{};
-  char serr[cchLibraryText] = "";
+  SwissText text;
+  char* serr = text.Data();
   if (chLetter == 'I') {
     std::array<double, 6> xxSun{};
     swe_calc_ut(f.jd, SE_SUN, SwissEngineFlag() | SEFLG_EQUATORIAL, xxSun.data(), serr);
@@ -302,7 +338,8 @@ void SwissHouse(double T, double longitude, double latitude, int hsys, double* a
   const char chLetter = (hsys >= 0 && hsys < cHouseLetter) ? rgchHouseLetter[hsys] : 'A';
   const double jd = f.jd;
   const double eps0 = f.eps0, nutLon = f.nutLon;
-  char serr[cchLibraryText] = "";
+  SwissText text;
+  char* serr = text.Data();
   const double armc = swe_degnorm(f.armcGreenwich - longitude);
 
   std::array<double, 13> cusps{}, cuspSpeed{};
@@ -381,8 +418,8 @@ int FSwissPlanetData(double T, int obj, double* phase, double* diameter, double*
     flags |= SEFLG_TOPOCTR;
   }
   std::array<double, 20> attr{};
-  char serr[cchLibraryText] = "";
-  swe_pheno_ut(T * rDaysCentury + rJD1900, body, flags, attr.data(), serr);
+  SwissText serr;
+  swe_pheno_ut(T * rDaysCentury + rJD1900, body, flags, attr.data(), serr.Data());
   *phase = attr[1];
   *diameter = attr[3];
   *magnitude = attr[4];
@@ -391,9 +428,9 @@ int FSwissPlanetData(double T, int obj, double* phase, double* diameter, double*
 
 std::string SwissGetObjName(int n) {
   SwissEnsurePath();
-  char name[cchLibraryText] = "";
-  swe_get_planet_name(n >= 0 ? SE_AST_OFFSET + n : SE_FICT_OFFSET_1 - n, name);
-  std::string sz = name;
+  SwissText name;
+  swe_get_planet_name(n >= 0 ? SE_AST_OFFSET + n : SE_FICT_OFFSET_1 - n, name.Data());
+  std::string sz = name.Text();
   if (sz.find(" not found") != std::string::npos) return "???";
   return sz;
 }

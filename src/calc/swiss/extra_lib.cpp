@@ -26,7 +26,6 @@
 namespace {
 
 constexpr double rJ2000 = 2451545.0;
-constexpr int cchStarName = 512;
 enum { markNumber = 1, markName = 2, markBoth = 3 };
 
 // The star enumerator's place in the catalogue, and the last star it delivered.
@@ -95,12 +94,11 @@ void ResolveLinkList() {
   const std::string& list = gs.szExtraStarList;
   for (size_t i = 0; i <= list.size() && static_cast<int>(rgszLinkRecord.size()) < gi.nLinkedStars;) {
     const size_t end = std::min(list.find_first_of(",;", i), list.size());
-    std::array<char, cchStarName> name{};
-    list.copy(name.data(), std::min(end - i, name.size() - 1), i);
+    SwissText name, serr;
+    list.copy(name.Data(), std::min(end - i, static_cast<size_t>(SwissText::cchMessage) - 1), i);
     std::array<double, 6> xx{};
-    std::array<char, cchStarName> serr{};
-    const bool fKnown = name[0] != '\0' && swe_fixstar2(name.data(), rJ2000, SEFLG_SWIEPH, xx.data(), serr.data()) >= 0;
-    rgszLinkRecord.emplace_back(fKnown ? name.data() : "");
+    const bool fKnown = end > i && swe_fixstar2(name.Data(), rJ2000, SEFLG_SWIEPH, xx.data(), serr.Data()) >= 0;
+    rgszLinkRecord.emplace_back(fKnown ? name.Text() : std::string());
     i = end + 1;
   }
 }
@@ -118,16 +116,17 @@ void LinkStar(const ExtraStar& star) {
 
 // One catalogue entry into the record; false at the end of the catalogue or on an error.
 bool FReadStar(double moment, int32_t flags, ExtraStar* star) {
-  std::array<char, cchStarName> name{};
-  std::snprintf(name.data(), name.size(), "%d", walk.istar);
+  SwissText name;
+  std::snprintf(name.Data(), name.rgch.size(), "%d", walk.istar);
   std::array<double, 6> xx{};
-  char serr[AS_MAXCH] = "";
+  SwissText text;
+  char* serr = text.Data();
   double d0 = 0.0;
   if (us.fStarMagByDist) {
-    if (swe_fixstar2(name.data(), rJ2000, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR, xx.data(), serr) < 0) return false;
+    if (swe_fixstar2(name.Data(), rJ2000, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR, xx.data(), serr) < 0) return false;
     d0 = xx[2];
   }
-  if (swe_fixstar2(name.data(), moment, flags, xx.data(), serr) < 0) return false;
+  if (swe_fixstar2(name.Data(), moment, flags, xx.data(), serr) < 0) return false;
   star->rLongitude = Mod(xx[0] + us.rZodiacShift);
   star->rLatitude = xx[1];
   star->rSpeed = xx[3];
@@ -143,13 +142,13 @@ bool FReadStar(double moment, int32_t flags, ExtraStar* star) {
     d = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   }
   double mag = 0.0;
-  if (swe_fixstar2_mag(name.data(), &mag, serr) < 0) return false;
+  if (swe_fixstar2_mag(name.Data(), &mag, serr) < 0) return false;
   if (mag == 0.0)
     mag = rNoMagnitude;
   else if (mag != rNoMagnitude && us.fStarMagByDist && d0 != 0.0)
     mag += 5.0 * std::log10((us.fStarMagAbsolute ? rTenParsecsAU : d) / d0);
   star->rMagnitude = mag;
-  star->szRecord = name.data();
+  star->szRecord = name.Text();
   ApplyPositionOptions(star);
   walk.istar++;
   return true;
@@ -184,10 +183,10 @@ std::string AsteroidLabel(int n) {
   if (gs.nAsteroidMarks & markNumber) label = std::to_string(n);
   if (gs.nAsteroidMarks >= markBoth) label += ' ';
   if (gs.nAsteroidMarks & markName) {
-    char name[AS_MAXCH] = "";
-    swe_get_planet_name(SE_AST_OFFSET + n, name);
-    const char* sz = std::strncmp(name, "? ", 2) == 0 ? name + 2 : name;
-    label += sz;
+    SwissText name;
+    swe_get_planet_name(SE_AST_OFFSET + n, name.Data());
+    const std::string sz = name.Text();
+    label += sz.compare(0, 2, "? ") == 0 ? sz.substr(2) : sz;
   }
   return label;
 }

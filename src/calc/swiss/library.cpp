@@ -2,6 +2,8 @@
 
 #include <swephexp.h>
 
+#include <cstring>
+
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/text/messages.h"
@@ -27,8 +29,8 @@ double SwissDeltaT(double jdUT) {
     is.rDeltaTForJD = jdUT;
     nEngineOfDeltaT = us.nEphemEngine;
     // The tidal acceleration of the engine in use, as the library's own universal-time calls take it.
-    char serr[AS_MAXCH] = "";
-    is.rDeltaT = swe_deltat_ex(jdUT, SwissEngineFlag(), serr);
+    SwissText serr;
+    is.rDeltaT = swe_deltat_ex(jdUT, SwissEngineFlag(), serr.Data());
   }
   return us.rDeltaTSec != rUnset ? us.rDeltaTSec / 86400.0 : is.rDeltaT;
 }
@@ -47,10 +49,16 @@ void SwissForgetSiderealMode() {
   sidModeHeld = sidModeNone;
 }
 
-void SwissReportError(const char* serr) {
+std::string SwissText::Text() const {
+  std::string sz(rgch.data(), strnlen(rgch.data(), rgch.size()));
+  if (sz.size() >= cchMessage) sz.resize(cchMessage - 1);
+  return sz;
+}
+
+void SwissReportError(const std::string& szMessage) {
   if (is.fEphemerisErrorShown) return;
   is.fEphemerisErrorShown = 1;
-  PrintWarning(serr);
+  PrintWarning(szMessage.c_str());
 }
 
 int32_t SwissStarFlags() {

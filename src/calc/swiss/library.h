@@ -2,7 +2,9 @@
 // sidereal mode. Used only inside this folder.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 // The engine flag of the library for us.nEphemEngine: its data files, its analytic theory, or a JPL file.
 int32_t SwissEngineFlag();
@@ -24,8 +26,18 @@ int32_t SwissStarFlags();
 // Forgets the sidereal mode handed over: setting the path resets the library's own.
 void SwissForgetSiderealMode();
 
+// A buffer for text that the library writes: an error message, a body's name, a star's catalogue entry. Its own
+// texts are at most 256 characters, but some it builds from file names and the search path without a bound, so
+// the buffer has room for several times that; Text() gives it cut to the length of a message.
+struct SwissText {
+  static constexpr int cchMessage = 256;
+  std::array<char, 8 * cchMessage> rgch{};
+  char* Data() { return rgch.data(); }
+  std::string Text() const;
+};
+
 // Shows the library's message of a failed call, once per action.
-void SwissReportError(const char* serr);
+void SwissReportError(const std::string& szMessage);
 
 // The ten-parsec distance of absolute magnitudes, AU.
 inline constexpr double rTenParsecsAU = 2062648.062471;

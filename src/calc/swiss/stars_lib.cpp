@@ -19,19 +19,16 @@ namespace {
 
 constexpr double rJ2000 = 2451545.0;
 constexpr double rPrecessionPerDay = 3.8255282712408855e-05;  // Degrees of longitude a day.
-constexpr int cchStarName = 512;  // The library writes the catalogue text back into the name it is given.
-
-// The name to look up for star i (1..47), copied into a buffer of the size the library may write back.
-void SearchName(int i, std::array<char, cchStarName>& name) {
-  std::strncpy(name.data(), SzStarName(i), cchStarName - 1);
-  name[cchStarName - 1] = '\0';
+// The name to look up for star i (1..47), in a buffer with room for the catalogue text that the library writes back.
+void SearchName(int i, SwissText& name) {
+  std::strncpy(name.Data(), SzStarName(i), name.rgch.size() - 1);
 }
 
-void FillCatalogueValues(int i, const std::array<double, 6>& xx, std::array<char, cchStarName>& name) {
+void FillCatalogueValues(int i, const std::array<double, 6>& xx, SwissText& name) {
   rStarDist[i] = rStarDistDef[i] = xx[2];
   double mag = 0.0;
-  char serr[AS_MAXCH] = "";
-  if (swe_fixstar2_mag(name.data(), &mag, serr) < 0) SwissReportError(serr);
+  SwissText serr;
+  if (swe_fixstar2_mag(name.Data(), &mag, serr.Data()) < 0) SwissReportError(serr.Text());
   rStarBright[i] = rStarBrightDef[i] = mag;
 }
 
@@ -62,12 +59,12 @@ void SwissComputeStars(double T, int init) {
   for (int i = 1; i <= cStar; i++) {
     const int obj = objFirstStar + i - 1;
     if (!init && ignore[obj] && obj != us.objCentral) continue;
-    std::array<char, cchStarName> name{};
+    SwissText name;
     SearchName(i, name);
     std::array<double, 6> xx{};
-    char serr[AS_MAXCH] = "";
-    if (swe_fixstar2(name.data(), moment, flags, xx.data(), serr) < 0) {
-      SwissReportError(serr);
+    SwissText serr;
+    if (swe_fixstar2(name.Data(), moment, flags, xx.data(), serr.Data()) < 0) {
+      SwissReportError(serr.Text());
       continue;
     }
     if (init)

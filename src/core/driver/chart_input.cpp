@@ -7,6 +7,7 @@
 
 #include "calc/atlas/atlas.h"
 #include "calc/atlas/timezones.h"
+#include "calc/cast.h"
 #include "calc/clock.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
@@ -166,6 +167,7 @@ bool FReadOldObject(FILE* file, int obj) {
   cp0.rgObjLon[obj] = rLon;
   cp0.rgObjLat[obj] = rLat;
   cp0.rgObjDir[obj] = szWord[0] != '\0' && szWord[1] == 'D' ? 1.0 : -1.0;
+  NotePositionGiven(obj);
   return true;
 }
 
@@ -188,6 +190,7 @@ int ChNextNonBlank(FILE* file) {
 bool FReadOldPositions(FILE* file) {
   constexpr int rgobjFirst[] = {objFortune, objLilith, objEastPoint, objVertex};
   ciCore.nMonth = monthPositionsGiven;
+  ClearPositionsGiven();
   bool fOk = true;
   for (int obj = objSun; obj <= objNorthNode && fOk; obj++) fOk = FReadOldObject(file, obj);
   for (int obj : rgobjFirst) fOk = fOk && FReadOldObject(file, obj);
@@ -207,6 +210,7 @@ bool FReadOldPositions(FILE* file) {
   cp0.rgObjLon[objDescendant] = Mod(cp0.rgObjLon[objEastPoint] + rHalfCircle);
   cp0.rgObjLon[objSouthNode] = Mod(cp0.rgObjLon[objNorthNode] + rHalfCircle);
   cp0.rgObjDir[objSouthNode] = cp0.rgObjDir[objNorthNode];
+  for (int obj = objSouthNode; obj <= objLastCusp; obj++) NotePositionGiven(obj);
   return true;
 }
 

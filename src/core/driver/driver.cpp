@@ -28,6 +28,7 @@
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/switches/dispatch.h"
+#include "core/switches/program.h"
 #include "core/text/alloc.h"
 #include "core/text/file_commit.h"
 #include "core/text/finalize_hook.h"
@@ -120,12 +121,16 @@ bool FCastForRun() {
     NormalizeChartMoments();
     ciMain = ciCore;
     CastRelation();
-    return true;
+  } else {
+    if (!is.fChartDataSet && !FInputData("tty")) return false;
+    NormalizeChartMoments();
+    ciMain = ciCore;
+    CastChart(1);
   }
-  if (!is.fChartDataSet && !FInputData("tty")) return false;
-  NormalizeChartMoments();
-  ciMain = ciCore;
-  CastChart(1);
+  if (ciMain.nMonth != monthPositionsGiven && FNoPlanetPlaced()) {
+    PrintError("No planet could be placed in this chart.");
+    return false;
+  }
   return true;
 }
 
@@ -167,7 +172,7 @@ bool FRunOnce(int iRun, int cRunLines) {
 
 bool FOpenTextOutput() {
   is.fileTextOutput = stdout;
-  if (is.szTextOutputFile.empty()) return false;
+  if (is.szTextOutputFile.empty() || FFileOutputLocked()) return false;
   FILE* file = FileCreate(is.szTextOutputFile, false);
   if (file == nullptr) {
     PrintErrorF("File %s can not be created.", is.szTextOutputFile.c_str());
@@ -253,7 +258,7 @@ int FProcessCommandLine(const std::string& line) {
   if (line.empty()) return 1;
   NestingGuard nesting;
   if (!nesting.Ok()) {
-    PrintError("Macros and command lines call each other too deeply.");
+    ErrorNesting(nesting.Refusal(), "Macros and command lines call each other too deeply.");
     return 0;
   }
   std::string work = line;
@@ -377,6 +382,8 @@ int RunMain(int argc, char** argv) {
   pfnFinalizeProgram = FinalizeProgram;
   InitProgram();
   is.szProgramPath = argv[0] != nullptr ? argv[0] : szAppName;
+  // The default settings file runs first, but under the locks of the command line.
+  TakeCommandLineLocks(argc, argv);
   FProcessSwitchFile(szDefaultSettingsFile, nullptr);
   fChartFromDefaults = is.fChartDataSet != 0;
   is.fChartDataSet = 0;

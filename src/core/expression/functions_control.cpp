@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/base/nesting.h"
 #include "core/driver/driver.h"
 #include "core/expression/eval.h"
 #include "core/expression/functions.h"
@@ -95,6 +96,7 @@ void FnSwitch(ExpCall& c) {
   int n = c.N(1);
   if (n < 1 || n > cMacro) return;
   c.SetB(FProcessCommandLine(szMacro[n - 1]) != 0);
+  if (NestingGuard::FTripped()) c.fFailed = true;  // The macros ran into the nesting limits: stop here too.
 }
 
 void FnRndSeed(ExpCall& c) {

@@ -259,7 +259,7 @@ bool FProcessAafLine(const char* name, const std::string& sz) {
 }  // namespace
 
 int FOutputAAFFile() {
-  if (us.fLockFileOut) return 0;
+  if (FFileOutputLocked()) return 0;
   // Tested before the file is created, so that an existing file survives the refusal.
   if (ciMain.nMonth < 1) {
     PrintError("Can't output chart with no time/space to file.");

@@ -238,7 +238,7 @@ std::string SzFileLocation(double lon, double lat, bool fSecondsAlways) {
 int FOutputData() {
   if (us.fSaveSettings) return FOutputSettings() ? 1 : 0;
   if (us.fSaveAAF) return FOutputAAFFile();
-  if (us.fLockFileOut) return 0;
+  if (FFileOutputLocked()) return 0;
   const bool fPositions = us.fSavePositions != 0;
   // Tested before the file is created, so that an existing file survives the refusal.
   if (!fPositions && ciMain.nMonth < 1) {

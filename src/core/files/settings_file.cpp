@@ -551,7 +551,7 @@ void WriteSearchDirs(FILE* file) {
 }  // namespace
 
 bool FOutputSettings() {
-  if (us.fLockFileOut) return false;
+  if (FFileOutputLocked()) return false;
   const std::string& name = is.szDataOutputFile;
   FILE* file = FileCreate(name, false);
   if (file == nullptr) {

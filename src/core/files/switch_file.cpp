@@ -1,5 +1,6 @@
 #include "core/files/switch_file.h"
 
+#include <string>
 #include <vector>
 
 #include "core/base/nesting.h"
@@ -53,7 +54,8 @@ int FRunLines(FILE* file) {
 int FProcessSwitchFile(const char* name, FILE* file) {
   NestingGuard nesting;
   if (!nesting.Ok()) {
-    PrintErrorF("Switch files and macros call each other too deeply at '%s'.", name);
+    const std::string szTooDeep = std::string("Switch files and macros call each other too deeply at '") + name + "'.";
+    ErrorNesting(nesting.Refusal(), szTooDeep.c_str());
     return 0;
   }
   FILE* outer = is.fileSwitchSource;

@@ -213,12 +213,16 @@ int NSwitchHarmonic(const SwitchWord& sw) {
   return 1;
 }
 
+// A progression factor smaller than this would carry the progressed moment tens of thousands of years away for
+// every year of life, and towards zero beyond every date and every number.
+constexpr double rProgressFactorMin = 0.01;
+
 // -pC and -pd: one nonzero factor.
 int NSwitchProgressFactor(const SwitchWord& sw, const char* szName, double& rField) {
   if (FErrorArgc(szName, sw.argc, 1)) return nSwitchFailed;
   SwitchArgs arg(sw, szName, false);
   const double r = arg.R(1);
-  if (arg.FBad() || FErrorValR(szName, r == 0.0, r, 0)) return nSwitchFailed;
+  if (arg.FBad() || FErrorValR(szName, !(std::fabs(r) >= rProgressFactorMin), r, 0)) return nSwitchFailed;
   rField = r;
   return 1;
 }

@@ -5,6 +5,7 @@
 #include "core/base/nesting.h"
 #include "core/driver/driver.h"
 #include "core/expression/eval.h"
+#include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/switches/args.h"
@@ -101,30 +102,19 @@ int NSwitchMacro(const SwitchWord& sw) {
   // A macro that runs itself, directly or through others, stops at the nesting limit.
   NestingGuard guard;
   if (!guard.Ok()) {
-    PrintError("Switch macros nested too deeply.");
+    ErrorNesting(guard.Refusal(), "Switch macros nested too deeply.");
     return nSwitchFailed;
   }
-  // The macro's own messages report its failures; the line that ran it goes on. The text is copied, since the
-  // macro may define itself anew.
+  // The macro's own messages report its failures; the line that ran it goes on, unless the macro ran into the
+  // nesting limits, which end the whole line. The text is copied, since the macro may define itself anew.
   const std::string szLine = szMacro[n - 1];
   FProcessCommandLine(szLine);
-  return 1;
+  return NestingGuard::FTripped() ? nSwitchFailed : 1;
 }
 
 // -0 with letters: permanent locks, which nothing clears during the run.
 void SwitchLocks(const SwitchWord& sw) {
-  if (sw.fOff) return;
-  for (const char* pch = sw.argv[0] + sw.iAfterLetter; *pch; pch++) {
-    switch (*pch) {
-      case 'o': us.fLockFileOut = 1; break;
-      case 'i': us.fLockFileIn = 1; break;
-      case 'q': us.fLockExit = 1; break;
-      case 'X': us.fLockGraphics = 1; break;
-      case 'n': us.fLockInternet = 1; break;
-      case '~': us.fLockExpressions = 1; break;
-      default: break;
-    }
-  }
+  if (!sw.fOff) ApplyLockLetters(sw.argv[0] + sw.iAfterLetter);
 }
 
 void SwitchColors(const SwitchWord& sw) {
@@ -140,6 +130,32 @@ void SwitchColors(const SwitchWord& sw) {
 }
 
 }  // namespace
+
+void ApplyLockLetters(const char* pchLetters) {
+  for (const char* pch = pchLetters; *pch; pch++) {
+    switch (*pch) {
+      case 'o': us.fLockFileOut = 1; break;
+      case 'i':
+        us.fLockFileIn = 1;
+        is.fEphemerisPathSet = 0;  // The library is given the installed folders only from now on.
+        break;
+      case 'q': us.fLockExit = 1; break;
+      case 'X': us.fLockGraphics = 1; break;
+      case 'n': us.fLockInternet = 1; break;
+      case '~': us.fLockExpressions = 1; break;
+      default: break;
+    }
+  }
+}
+
+void TakeCommandLineLocks(int count, char** words) {
+  // A word that is some switch's argument and happens to look like a lock locks too: a lock too many is safe.
+  for (int i = 1; i < count && words[i] != nullptr; i++) {
+    const char* w = words[i];
+    const bool fPrefix = w[0] == '-' || w[0] == '/' || w[0] == '=' || w[0] == ':';
+    if (fPrefix && w[1] == '0') ApplyLockLetters(w + 2);
+  }
+}
 
 int NProcessSwitchesProgram(const SwitchWord& sw) {
   switch (sw.argv[0][sw.iAfterLetter - 1]) {

@@ -81,25 +81,31 @@ int NSwitchSearchDir(const SwitchWord& sw) {
   return 1;
 }
 
-// One real number that any finite value may take.
-int NSwitchReal(const SwitchWord& sw, const char* szName, double& rField) {
-  if (FErrorArgc(szName, sw.argc, 1)) return nSwitchFailed;
-  SwitchArgs arg(sw, szName, false);
+// Delta T and the shifts of objects and cusps move a chart by at most this many years either way: more lies
+// beyond every ephemeris, and far enough out the moment is no longer a number.
+constexpr double rShiftYearsMax = 5000.0;
+constexpr double rHoursPerYear = 365.25 * 24.0;
+
+// One real number of at most rMax either way.
+int NSwitchShift(const SwitchWord& sw, double& rField, double rMax) {
+  if (FErrorArgc("Yz", sw.argc, 1)) return nSwitchFailed;
+  SwitchArgs arg(sw, "Yz", false);
   const double r = arg.R(1);
-  if (arg.FBad()) return nSwitchFailed;
+  if (arg.FBad() || FErrorValR("Yz", !(std::fabs(r) <= rMax), r, 0)) return nSwitchFailed;
   rField = r;
   return 1;
 }
 
 // -Yz forms: the clock offset, Delta T and the shifts of objects and cusps.
 int NSwitchClock(const SwitchWord& sw) {
+  constexpr double rShiftHoursMax = rShiftYearsMax * rHoursPerYear;
   switch (sw.Sub2()) {
     case '0':
-      if (!sw.fOff) return NSwitchReal(sw, "Yz", us.rDeltaTSec);
+      if (!sw.fOff) return NSwitchShift(sw, us.rDeltaTSec, rShiftHoursMax * 3600.0);
       us.rDeltaTSec = rUnset;
       return 0;
-    case 'O': return NSwitchReal(sw, "Yz", us.rObjShiftHours);
-    case 'C': return NSwitchReal(sw, "Yz", us.rCuspShiftHours);
+    case 'O': return NSwitchShift(sw, us.rObjShiftHours, rShiftHoursMax);
+    case 'C': return NSwitchShift(sw, us.rCuspShiftHours, rShiftHoursMax);
     default: {
       if (FErrorArgc("Yz", sw.argc, 1)) return nSwitchFailed;
       SwitchArgs arg(sw, "Yz", false);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "calc/cast.h"
 #include "calc/formula/formula_tables.h"
 #include "calc/swiss/ephem_lib.h"
 #include "core/base/angles.h"
@@ -357,6 +358,9 @@ int NSwitchPosition(const SwitchWord& sw) {
   const double rLon = Mod(nDeg + 30.0 * (sign - 1) + rMin / 60.0);
   const double rLat0 = (std::fabs(static_cast<double>(nLatDeg)) + rLatMin / 60.0) * (nLatDeg < 0 ? -1.0 : 1.0);
   const double rLat = Mod((rLat0 + 90.0) * 2.0) / 2.0 - 90.0;
+  // The first position of a chart starts its set of given positions.
+  if (ciCore.nMonth != monthPositionsGiven) ClearPositionsGiven();
+  NotePositionGiven(obj);
   cp0.rgObjLon[obj] = rLon;
   cp0.rgObjLat[obj] = rLat;
   cp0.rgObjDir[obj] = rSpeed;

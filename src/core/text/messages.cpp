@@ -130,6 +130,24 @@ void ErrorArgv(const char* sw) {
   PrintErrorF("The switch %c%s is not allowed now.\n", chSwitch, sw);
 }
 
+bool FFileOutputLocked() {
+  if (!us.fLockFileOut) return false;
+  ErrorArgv("o");
+  return true;
+}
+
+bool FGraphicsLocked() {
+  if (!us.fLockGraphics) return false;
+  ErrorArgv("X");
+  return true;
+}
+
+void ErrorNesting(NestRefusal refusal, const char* szTooDeep) {
+  if (refusal == nestTooDeep) PrintError(szTooDeep);
+  if (refusal == nestTooMany)
+    PrintErrorF("Switch macros and files ran more than %ld times within one command line.", cNestedRunsMax);
+}
+
 void ErrorSwitch(const char* text) {
   PrintErrorF("Unknown switch '%s'", text);
 }
@@ -137,7 +155,11 @@ void ErrorSwitch(const char* text) {
 void ErrorEphem(const char* file, long pos) {
   if (is.fEphemerisErrorShown) return;
   is.fEphemerisErrorShown = 1;
-  if (pos < 0)
+  if (pos == ephemDamaged)
+    PrintWarningF("Ephemeris file %s is damaged.\n", file);
+  else if (pos == ephemLocked)
+    PrintWarningF("Ephemeris file %s is not read while file input is locked.\n", file);
+  else if (pos < 0)
     PrintWarningF("Ephemeris file %s not found.\n", file);
   else
     PrintWarningF("Seek error in file %s at position %ld.\n", file, pos);

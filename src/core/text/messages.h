@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/base/nesting.h"
+
 // Exit codes.
 enum { exitNormal = 0, exitError = 1, exitQuit = 2 };
 
@@ -27,9 +29,18 @@ bool FErrorValR(const char* sw, bool fBad, double value, int nParam);
 void ErrorBadValue(const char* sw, int nParam);
 // A switch locked by the -0 family.
 void ErrorArgv(const char* sw);
+// Whether file output (-0o) or graphics (-0X) is locked, with the lock's message when it is. Every writer and the
+// graphics driver ask at the moment they would write or draw, since a lock may come after the switch that asked.
+bool FFileOutputLocked();
+bool FGraphicsLocked();
+// A run of switches that its nesting guard refused: szTooDeep names the way it nested; too many runs have their
+// own message; a run refused after an earlier refusal says nothing more.
+void ErrorNesting(NestRefusal refusal, const char* szTooDeep);
 // A word that names no switch.
 void ErrorSwitch(const char* text);
-// An ephemeris file missing (pos < 0) or a seek that failed; shown once per run, never fatal.
+// An ephemeris file missing (pos ephemMissing), damaged (ephemDamaged), refused while file input is locked
+// (ephemLocked), or a seek that failed at byte pos; shown once per run, never fatal.
+inline constexpr long ephemMissing = -1, ephemDamaged = -2, ephemLocked = -3;
 void ErrorEphem(const char* file, long pos);
 
 // Ends the program with the absolute value of code; returns at once while exiting is locked (-0q). Code 2 (the

@@ -300,6 +300,27 @@ void DrawRow(const Graph& g, int a, int b, int k, int n, const std::vector<uint1
   }
 }
 
+// The columns between two samples, step apart, take the values on the straight line between them.
+void FillBetweenSamples(Rows* m, int T, int step) {
+  for (auto& [key, row] : *m) {
+    for (int c0 = 0; c0 < T; c0 += step) {
+      const int c1 = std::min(c0 + step, T);
+      for (int c = c0 + 1; c < c1; c++)
+        row[c] = static_cast<uint16_t>(row[c0] + (static_cast<int>(row[c1]) - row[c0]) * (c - c0) / (c1 - c0));
+    }
+  }
+}
+
+// Samples every pixel's column: the finer units of a vector device would multiply the casts, not the detail.
+bool FSampleColumns(Graph* g) {
+  const int step = std::max(gi.nUnitsPerPixel, 1);
+  for (int c = 0; c <= g->T; c = c < g->T ? std::min(c + step, g->T) : g->T + 1)
+    if (!FSampleColumn(g, c)) return false;
+  FillBetweenSamples(&g->rows, g->T, step);
+  FillBetweenSamples(&g->eclipses, g->T, step);
+  return true;
+}
+
 void DrawRows(const Graph& g) {
   const int first = g.fTransit ? 0 : 1, u = gi.nGlyphUnit;
   int n = 0;
@@ -339,9 +360,7 @@ void XChartTransit(int fTransit, int fProgressed) {
     CastChart(0);
     cp1 = cp0;
   }
-  bool fComplete = true;
-  for (int c = 0; c <= g.T && fComplete; c++) fComplete = FSampleColumn(&g, c);
-  if (fComplete) {
+  if (FSampleColumns(&g)) {
     DrawHeadings(g);
     DrawRows(g);
   }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -276,3 +277,31 @@ TEST_F(SeriesTest, RecordsAcrossTwoFiles) {
 }
 
 }  // namespace
+
+// Records outside every body's physical range (a file of the other byte order, or of garbage) are a damaged file:
+// reported once, the bodies left out, and nothing of the file kept for the next moment.
+TEST_F(SeriesFileTest, FileOfTheOtherByteOrderIsDamaged) {
+  us.rgszSearchDir[0].clear();
+  std::ifstream in(KELVORAN_SOURCE_DIR "/data/LRZ5_24", std::ios::binary);
+  std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  longreorder(reinterpret_cast<unsigned char*>(data.data()), static_cast<int>(data.size()));
+  std::ofstream(dir / "LRZ5_24", std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
+  testing::internal::CaptureStderr();
+  double lon = -1.0, lat, speed, dist, latSpeed, distSpeed;
+  for (int obj : {objJupiter, objPluto})
+    EXPECT_FALSE(FSeriesPlanet(obj, 2448077.0, false, &lon, &lat, &speed, &dist, &latSpeed, &distSpeed)) << obj;
+  EXPECT_EQ(lon, -1.0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Ephemeris file LRZ5_24 is damaged."), std::string::npos) << err;
+  EXPECT_EQ(err.find("damaged", err.find("damaged") + 8), std::string::npos) << "reported once: " << err;
+}
+
+TEST_F(SeriesFileTest, FileInputLockKeepsTheFilesClosed) {
+  us.fLockFileIn = 1;
+  testing::internal::CaptureStderr();
+  double lon, lat, speed, dist, latSpeed, distSpeed;
+  EXPECT_FALSE(FSeriesPlanet(objSaturn, 2448077.0, false, &lon, &lat, &speed, &dist, &latSpeed, &distSpeed));
+  us.fLockFileIn = 0;
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("LRZ5_24 is not read while file input is locked."), std::string::npos) << err;
+}

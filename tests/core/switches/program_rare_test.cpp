@@ -178,10 +178,42 @@ TEST_F(SwitchTest, RotationKeepsBothObjectsWhenOneFails) {
   EXPECT_EQ(us.objRotateFrom, objSun);
 }
 
-TEST_F(SwitchTest, MacroThatRunsItselfStopsWithAMessage) {
-  EXPECT_EQ(Run({"-M0", "1", "-M 1", "-M", "1", "-3"}), 1);
-  EXPECT_FALSE(err.empty());
-  EXPECT_EQ(us.fDecanPositions, 1);  // The line that ran the macro goes on.
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t ich = text.find(part); ich != std::string::npos; ich = text.find(part, ich + 1)) n++;
+  return n;
+}
+
+// A macro that fails in its own switches leaves the line that ran it going on; one that runs into the nesting
+// limits, by depth or by the number of runs, ends the whole line with one message, however wide the macros fan out.
+TEST_F(SwitchTest, NestingLimitsEndTheWholeLineWithOneMessage) {
+  std::vector<std::string> rgszChain;  // Each of 28 macros runs the next twice: 2^28 runs if nothing stops them.
+  for (int i = 1; i <= 28; i++)
+    for (const std::string& sz :
+         {std::string("-M0"), std::to_string(i), "-M " + std::to_string(i + 1) + " -M " + std::to_string(i + 1)})
+      rgszChain.push_back(sz);
+  rgszChain.insert(rgszChain.end(), {"-M0", "29", "-z 0", "-M", "1", "-3"});
+  struct Case {
+    std::vector<std::string> rgsz;
+    const char* szMessage;  // Empty: the macro's failure is its own, and the line goes on.
+  };
+  const Case rgcase[] = {
+      {{"-M0", "1", "-W", "-M", "1", "-3"}, ""},
+      {{"-M0", "1", "-M 1", "-M", "1", "-3"}, "Switch macros nested too deeply."},
+      {{"-M0", "1", "-M 1 -M 1", "-M", "1", "-3"}, "Switch macros nested too deeply."},
+      {rgszChain, "ran more than 100000 times within one command line."},
+  };
+  for (const Case& c : rgcase) {
+    SCOPED_TRACE(c.rgsz[2]);
+    us.fDecanPositions = 0;
+    const bool fGoesOn = *c.szMessage == '\0';
+    EXPECT_EQ(Run(c.rgsz), fGoesOn ? 1 : 0);
+    EXPECT_EQ(us.fDecanPositions, fGoesOn ? 1 : 0);
+    if (!fGoesOn) {
+      EXPECT_EQ(CountOf(err, "Kelvoran:"), 1) << err;
+      EXPECT_NE(err.find(c.szMessage), std::string::npos) << err;
+    }
+  }
 }
 
 }  // namespace
