@@ -26,6 +26,8 @@ namespace {
 constexpr double rRotationMax = 359.9999999982547;
 constexpr int nSideMin = 180, nSideMax = 4096;
 constexpr int nFontsMax = 99999;
+// PostScript paper, inches: from a label to a long roll, and always a page that PostScript points can measure.
+constexpr double rPaperMinIn = 1.0, rPaperMaxIn = 1000.0;
 constexpr int nVariantsMax = 2232;
 
 // The selector rule of the device and chart-mode switches.
@@ -277,7 +279,8 @@ int NSwitchFonts(const SwitchWord& sw) {
   int result = 0;
   for (int cls = 0, pow = 10000; cls < 5; cls++, pow /= 10) {
     int want = n / pow % 10, have = gs.nSystemFonts / pow % 10;
-    result += (rgszFontAllow[cls][want] == '-' ? have : want) * pow;
+    const bool fAllowed = want < cFont && rgszFontAllow[cls][want] != '-';  // Digit 9 names no font.
+    result += (fAllowed ? want : have) * pow;
   }
   gs.nSystemFonts = result;
   if (result != 0) gi.nFontsRemembered = result;
@@ -520,6 +523,9 @@ int NProcessSwitchesRareX(const SwitchWord& sw) {
         if (FErrorArgc("YXp0", sw.argc, 2)) return nSwitchFailed;
         double rWidth = 0.0, rHeight = 0.0;
         if (!FArgR("YXp0", sw.argv[1], 1, kindLength, rWidth) || !FArgR("YXp0", sw.argv[2], 2, kindLength, rHeight))
+          return nSwitchFailed;
+        if (FErrorValR("YXp0", !(rWidth >= rPaperMinIn && rWidth <= rPaperMaxIn), rWidth, 1) ||
+            FErrorValR("YXp0", !(rHeight >= rPaperMinIn && rHeight <= rPaperMaxIn), rHeight, 2))
           return nSwitchFailed;
         gs.rPaperWidthIn = rWidth;
         gs.rPaperHeightIn = rHeight;

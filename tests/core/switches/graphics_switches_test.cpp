@@ -58,6 +58,16 @@ TEST_F(GraphicsSwitches, ScalesAndSizesKeepTheirOldValueWhenOutOfRange) {
   EXPECT_TRUE(FSaid("Value 100 passed to parameter #2 of switch -Xw out of range.")) << err;
   EXPECT_EQ(gs.nPixelsX, 800);  // Neither side of a refused pair is stored.
   EXPECT_EQ(gs.nPixelsY, 0);
+
+  // Paper from an inch to a thousand, in inches or centimetres.
+  EXPECT_NE(Run({"-YXp0", "21cm", "29.7cm"}), 0);
+  EXPECT_NEAR(gs.rPaperWidthIn, 21.0 / 2.54, 1e-9);
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"-YXp0", "0", "0"}, {"-YXp0", "-1", "5"}, {"-YXp0", "1e9", "1e9"}, {"-YXp0", "8.5", "1001"}}) {
+    EXPECT_EQ(Run(bad), 0) << bad[1] << " " << bad[2];
+    EXPECT_TRUE(FSaid("passed to parameter #")) << err;
+    EXPECT_NEAR(gs.rPaperWidthIn, 21.0 / 2.54, 1e-9);
+  }
 }
 
 TEST_F(GraphicsSwitches, DevicesFollowTheSelectorRule) {
@@ -122,6 +132,10 @@ TEST_F(GraphicsSwitches, DigitSettingsTakeOnlyTheDigitsThatAreAllowed) {
   EXPECT_EQ(gs.nSystemFonts, 0);
   EXPECT_NE(Run({"-XM0"}), 0);  // Back to the last nonzero font setting.
   EXPECT_EQ(gs.nSystemFonts, 1000);
+  EXPECT_NE(Run({"-YXf", "99999"}), 0);  // Digit 9 names no font: every class keeps its own.
+  EXPECT_EQ(gs.nSystemFonts, 1000);
+  EXPECT_NE(Run({"-YXf", "69999"}), 0);
+  EXPECT_EQ(gs.nSystemFonts, 61000);
 
   EXPECT_NE(Run({"-YXA", "18", "U3", ""}), 0);
   EXPECT_EQ(szDrawAspect[18], "U3");
