@@ -228,7 +228,14 @@ bool FReadChartStream(const char* name, FILE* file) {
   }
   if (ch == '@') {
     CopiedWords copied;
-    return FProcessSwitchFile(name, file) != 0;
+    int cLineSwitches = 0;
+    if (FProcessSwitchFile(name, file, &cLineSwitches) == 0) return false;
+    // A file of nothing but its signature and comments gives no chart; the built-in one is not cast in its place.
+    if (cLineSwitches == 0) {
+      PrintWarningF("The chart file '%s' holds no chart.", name);
+      return false;
+    }
+    return true;
   }
   if (ch >= '0' && ch <= '9') return FReadOldChartInfo(file);
   if (ch == 'S') return FReadOldPositions(file);

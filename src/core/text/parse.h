@@ -35,3 +35,7 @@ double RFromSz(const char* text);
 // or point. Values that are not finite are returned as read, so that every range test refuses them.
 int NParseSz(const char* text, int kind);
 double RParseSz(const char* text, int kind);
+
+// True when the readers above would run text as an expression: its first byte after leading blanks and control
+// bytes is '~'. Readers of files that other programs write refuse such fields, which are data, not commands.
+bool FExpressionSz(const char* text);
