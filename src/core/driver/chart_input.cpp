@@ -79,13 +79,14 @@ void PrintPromptBanner() {
 void AskPlace() {
   std::string szCity = InputString("Enter name of city or location");
   int iRow = -1;
-  bool fFound = DisplayAtlasLookup(szCity.c_str(), 0, &iRow) && iRow >= 0 && static_cast<size_t>(iRow) < rgAtlas.size();
+  const AtlasCity* pcity = DisplayAtlasLookup(szCity.c_str(), 0, &iRow) ? PAtlasCity(iRow) : nullptr;
+  const bool fFound = pcity != nullptr;
   ciCore.szPlace = szCity;
   if (!fFound) {
     PrintWarning("Couldn't find anything in atlas matching location.");
     return;
   }
-  if (!DisplayTimezoneChanges(rgAtlas[static_cast<size_t>(iRow)].iZone, 0, &ciCore)) {
+  if (!DisplayTimezoneChanges(pcity->iZone, 0, &ciCore)) {
     PrintWarning("Couldn't get time zone data!");
     return;
   }
