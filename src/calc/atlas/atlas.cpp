@@ -158,6 +158,19 @@ bool FRowAt(size_t ichLine) {
   return !RowOfLine(svAtlas.substr(ichLine, ichNl == std::string_view::npos ? ichNl : ichNl - ichLine)).empty();
 }
 
+#if defined(__SSE2__)
+// The 64 bytes at pch as bits, set where test finds them.
+template <typename Test>
+uint64_t MaskOf64(const char* pch, Test test) {
+  uint64_t m = 0;
+  for (int k = 0; k < 4; k++) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pch + 16 * k));
+    m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(test(x)))) << (16 * k);
+  }
+  return m;
+}
+#endif
+
 // The number of bits set.
 size_t CBits(uint64_t m) {
   m = m - ((m >> 1) & 0x5555555555555555u);
@@ -188,21 +201,17 @@ RowCount CountRows(size_t ich, size_t ichTo, size_t cStop) {
   const size_t iEnd = ichTo - 1;
 #if defined(__SSE2__)
   const __m128i vNl = _mm_set1_epi8('\n'), vBlank = _mm_set1_epi8(' ');
-  const auto MaskOf = [&](size_t at, auto test) {
-    uint64_t m = 0;
-    for (int k = 0; k < 4; k++) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pch + at + 16 * k));
-      m |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(test(x)))) << (16 * k);
-    }
-    return m;
-  };
+  const auto MaskOf = [&](size_t at, auto test) { return MaskOf64(pch + at, test); };
   const auto FNewline = [&](__m128i x) { return _mm_cmpeq_epi8(x, vNl); };
   const auto FLow = [&](__m128i x) { return _mm_cmpeq_epi8(_mm_min_epu8(x, vBlank), x); };
   for (; i + 64 <= iEnd && i + 65 <= svAtlas.size(); i += 64) {
     const uint64_t mNl = MaskOf(i, FNewline);
     if (mNl == 0) continue;
     const size_t cNl = CBits(mNl);
-    if ((mNl & MaskOf(i + 1, FLow)) == 0 && rc.cRow + cNl < cStop) {
+    // The bytes that follow the line ends: the low bytes of this block one place on, and the first of the next.
+    const uint64_t mLowNext =
+        (MaskOf(i, FLow) >> 1) | (static_cast<uint64_t>(static_cast<unsigned char>(pch[i + 64]) <= ' ') << 63);
+    if ((mNl & mLowNext) == 0 && rc.cRow + cNl < cStop) {
       rc.cRow += cNl;
       continue;
     }
@@ -521,15 +530,18 @@ size_t IchFindNoCase(std::string_view text, size_t ich, std::string_view lower) 
   size_t i = ich;
 #if defined(__SSE2__)
   if (cch >= 2) {
+    const char ch1 = lower[1], ch1Upper = ChUpperAscii(lower[1]);
     const __m128i v0 = _mm_set1_epi8(lower[0]), w0 = _mm_set1_epi8(ChUpperAscii(lower[0]));
-    const __m128i v1 = _mm_set1_epi8(lower[1]), w1 = _mm_set1_epi8(ChUpperAscii(lower[1]));
-    for (; i + 16 <= ichLast; i += 16) {
-      const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pch + i));
-      const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pch + i + 1));
-      const __m128i m0 = _mm_or_si128(_mm_cmpeq_epi8(x0, v0), _mm_cmpeq_epi8(x0, w0));
-      const __m128i m1 = _mm_or_si128(_mm_cmpeq_epi8(x1, v1), _mm_cmpeq_epi8(x1, w1));
-      for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(m0, m1))); mask != 0; mask &= mask - 1)
-        if (const size_t k = i + static_cast<size_t>(__builtin_ctz(mask)); FAt(k)) return k;
+    const __m128i v1 = _mm_set1_epi8(ch1), w1 = _mm_set1_epi8(ch1Upper);
+    const auto FFirst = [&](__m128i x) { return _mm_or_si128(_mm_cmpeq_epi8(x, v0), _mm_cmpeq_epi8(x, w0)); };
+    const auto FSecond = [&](__m128i x) { return _mm_or_si128(_mm_cmpeq_epi8(x, v1), _mm_cmpeq_epi8(x, w1)); };
+    for (; i + 64 <= ichLast; i += 64) {
+      const uint64_t m0 = MaskOf64(pch + i, FFirst);
+      if (m0 == 0) continue;
+      const bool fNext = pch[i + 64] == ch1 || pch[i + 64] == ch1Upper;
+      const uint64_t m1 = (MaskOf64(pch + i, FSecond) >> 1) | (static_cast<uint64_t>(fNext) << 63);
+      for (uint64_t m = m0 & m1; m != 0; m &= m - 1)
+        if (const size_t k = i + static_cast<size_t>(__builtin_ctzll(m)); FAt(k)) return k;
     }
   }
 #endif
