@@ -514,40 +514,50 @@ char ChUpperAscii(char ch) {
   return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - ('a' - 'A')) : ch;
 }
 
-// The first place from ich on where text holds a lower-case needle, without regard to case; npos when none.
-// Where the processor can, sixteen places are tested at a time for the needle's first two letters in either
-// case, and only those that pass are compared whole.
-size_t IchFindNoCase(std::string_view text, size_t ich, std::string_view lower) {
-  const size_t cch = lower.size();
-  if (cch == 0 || cch > text.size()) return std::string_view::npos;
-  const size_t ichLast = text.size() - cch;
-  const char* pch = text.data();
-  const auto FAt = [&](size_t i) {
-    for (size_t j = 0; j < cch; j++)
-      if (ChLowerAscii(pch[i + j]) != lower[j]) return false;
-    return true;
-  };
-  size_t i = ich;
-#if defined(__SSE2__)
-  if (cch >= 2) {
-    const char ch1 = lower[1], ch1Upper = ChUpperAscii(lower[1]);
-    const __m128i v0 = _mm_set1_epi8(lower[0]), w0 = _mm_set1_epi8(ChUpperAscii(lower[0]));
-    const __m128i v1 = _mm_set1_epi8(ch1), w1 = _mm_set1_epi8(ch1Upper);
-    const auto FFirst = [&](__m128i x) { return _mm_or_si128(_mm_cmpeq_epi8(x, v0), _mm_cmpeq_epi8(x, w0)); };
-    const auto FSecond = [&](__m128i x) { return _mm_or_si128(_mm_cmpeq_epi8(x, v1), _mm_cmpeq_epi8(x, w1)); };
-    for (; i + 64 <= ichLast; i += 64) {
-      const uint64_t m0 = MaskOf64(pch + i, FFirst);
-      if (m0 == 0) continue;
-      const bool fNext = pch[i + 64] == ch1 || pch[i + 64] == ch1Upper;
-      const uint64_t m1 = (MaskOf64(pch + i, FSecond) >> 1) | (static_cast<uint64_t>(fNext) << 63);
-      for (uint64_t m = m0 & m1; m != 0; m &= m - 1)
-        if (const size_t k = i + static_cast<size_t>(__builtin_ctzll(m)); FAt(k)) return k;
+// Letters from the rarest in place names to the most common.
+constexpr std::string_view szLettersRareFirst = "qxjfwzvypkbmdchgutslroinea";
+
+// The place in a lower-case needle of its rarest letter (its first character when it holds no letter).
+size_t IchRarest(std::string_view lower) {
+  size_t ichBest = 0, nBest = std::string_view::npos;
+  for (size_t i = 0; i < lower.size(); i++) {
+    const size_t n = szLettersRareFirst.find(lower[i]);
+    if (n < nBest) {
+      nBest = n;
+      ichBest = i;
     }
   }
-#endif
-  for (; i <= ichLast; i++)
-    if (FAt(i)) return i;
-  return std::string_view::npos;
+  return ichBest;
+}
+
+// The first place from ich on where text holds a lower-case needle, without regard to case; npos when none.
+// Only the places of the needle's rarest letter, in either case, are compared whole.
+size_t IchFindNoCase(std::string_view text, size_t ich, std::string_view lower) {
+  const size_t cch = lower.size();
+  if (cch == 0 || cch > text.size() || ich > text.size() - cch) return std::string_view::npos;
+  const size_t ichLast = text.size() - cch;
+  const char* pch = text.data();
+  const size_t ichAnchor = IchRarest(lower);
+  const char chLower = lower[ichAnchor], chUpper = ChUpperAscii(chLower);
+  const char* pchEnd = pch + ichLast + ichAnchor + 1;  // Past the last place the anchor can stand.
+  const auto next = [&](const char* pFrom, char ch) {
+    const void* p = pFrom < pchEnd ? std::memchr(pFrom, ch, static_cast<size_t>(pchEnd - pFrom)) : nullptr;
+    return p == nullptr ? pchEnd : static_cast<const char*>(p);
+  };
+  const char* pLower = next(pch + ich + ichAnchor, chLower);
+  const char* pUpper = chUpper == chLower ? pchEnd : next(pch + ich + ichAnchor, chUpper);
+  for (;;) {
+    const char* p = std::min(pLower, pUpper);
+    if (p == pchEnd) return std::string_view::npos;
+    const size_t i = static_cast<size_t>(p - pch) - ichAnchor;
+    size_t j = 0;
+    while (j < cch && ChLowerAscii(pch[i + j]) == lower[j]) j++;
+    if (j == cch) return i;
+    if (p == pLower)
+      pLower = next(p + 1, chLower);
+    else
+      pUpper = next(p + 1, chUpper);
+  }
 }
 
 // Row n, which begins at ichLine, parsed on first need; null after the message when it is bad.
