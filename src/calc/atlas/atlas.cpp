@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -66,16 +67,7 @@ constexpr size_t cchLineKept = cchRowMax + 1;  // What the line reader keeps of 
 constexpr size_t cchAtlasMax = std::numeric_limits<uint32_t>::max() - cchLineKept;
 constexpr int nRowsSingly = 8;  // When more than the n-th part of the rows are asked one at a time, all are parsed.
 
-void ReleaseAtlasText() {
-  if (pAtlasMap != nullptr) munmap(pAtlasMap, cbAtlasMap);
-  pAtlasMap = nullptr;
-  cbAtlasMap = 0;
-  szAtlasLines.clear();
-  svAtlas = {};
-  rgichRow.clear();
-  rgiznRow.clear();
-  mpRowCity.clear();
-}
+void ReleaseAtlasText();
 
 // The rows in cells of one degree of latitude and of longitude, each cell in atlas order, made on first need
 // after each load: a crossing looks only at the cells that can hold cities within its distance.
@@ -184,44 +176,160 @@ struct RowCount {
   size_t ichStop = std::string_view::npos;
 };
 
+char ChLowerAscii(char ch) {
+  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch;
+}
+char ChUpperAscii(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - ('a' - 'A')) : ch;
+}
+
+// Letters from the rarest in place names to the most common.
+constexpr std::string_view szLettersRareFirst = "qxjfwzvypkbmdchgutslroinea";
+
+// The place in a lower-case needle of its rarest letter (its first character when it holds no letter).
+size_t IchRarest(std::string_view lower) {
+  size_t ichBest = 0, nBest = std::string_view::npos;
+  for (size_t i = 0; i < lower.size(); i++) {
+    const size_t n = szLettersRareFirst.find(lower[i]);
+    if (n < nBest) {
+      nBest = n;
+      ichBest = i;
+    }
+  }
+  return ichBest;
+}
+
+// True when text holds the lower-case needle at ich, without regard to case.
+bool FNeedleAt(std::string_view text, size_t ich, std::string_view lower) {
+  if (ich > text.size() || text.size() - ich < lower.size()) return false;
+  for (size_t j = 0; j < lower.size(); j++)
+    if (ChLowerAscii(text[ich + j]) != lower[j]) return false;
+  return true;
+}
+
+// The rows that hold a city part, found while the rows are counted: the lookup that loads the atlas asks for
+// its own city part, so that the text is read once for both.
+struct RowHit {
+  size_t row;
+  size_t ichLine;
+};
+struct RowSearch {
+  std::string lower;  // The city part in lower case.
+  size_t ichAnchor = 0;
+  char chLower = 0, chUpper = 0;
+  mutable std::vector<RowHit> rghit;
+  explicit RowSearch(std::string_view sz)
+      : lower(sz), ichAnchor(IchRarest(sz)), chLower(sz[ichAnchor]), chUpper(ChUpperAscii(chLower)) {}
+  // At a byte that is the needle's rarest letter, of the row cRow - 1 that begins at ichLine (npos: no row).
+  void Note(size_t ich, size_t ichLine, size_t cRow) const {
+    if (ichLine == std::string_view::npos || ich < ichLine + ichAnchor) return;
+    if (!rghit.empty() && rghit.back().ichLine == ichLine) return;
+    if (FNeedleAt(svAtlas, ich - ichAnchor, lower)) rghit.push_back({cRow - 1, ichLine});
+  }
+};
+// The first place from ich on where text holds a lower-case needle, without regard to case; npos when none.
+// Only the places of the needle's rarest letter, in either case, are compared whole.
+size_t IchFindNoCase(std::string_view text, size_t ich, std::string_view lower) {
+  const size_t cch = lower.size();
+  if (cch == 0 || cch > text.size() || ich > text.size() - cch) return std::string_view::npos;
+  const size_t ichLast = text.size() - cch;
+  const char* pch = text.data();
+  const size_t ichAnchor = IchRarest(lower);
+  const char chLower = lower[ichAnchor], chUpper = ChUpperAscii(chLower);
+  const char* pchEnd = pch + ichLast + ichAnchor + 1;  // Past the last place the anchor can stand.
+  const auto next = [&](const char* pFrom, char ch) {
+    const void* p = pFrom < pchEnd ? std::memchr(pFrom, ch, static_cast<size_t>(pchEnd - pFrom)) : nullptr;
+    return p == nullptr ? pchEnd : static_cast<const char*>(p);
+  };
+  const char* pLower = next(pch + ich + ichAnchor, chLower);
+  const char* pUpper = chUpper == chLower ? pchEnd : next(pch + ich + ichAnchor, chUpper);
+  for (;;) {
+    const char* p = std::min(pLower, pUpper);
+    if (p == pchEnd) return std::string_view::npos;
+    const size_t i = static_cast<size_t>(p - pch) - ichAnchor;
+    size_t j = 0;
+    while (j < cch && ChLowerAscii(pch[i + j]) == lower[j]) j++;
+    if (j == cch) return i;
+    if (p == pLower)
+      pLower = next(p + 1, chLower);
+    else
+      pUpper = next(p + 1, chUpper);
+  }
+}
+
+std::string szLoadCity;                  // The city part of the lookup that loads the atlas.
+std::unique_ptr<RowSearch> psearchLoad;  // What the load found for it.
+
+void ReleaseAtlasText() {
+  if (pAtlasMap != nullptr) munmap(pAtlasMap, cbAtlasMap);
+  pAtlasMap = nullptr;
+  cbAtlasMap = 0;
+  szAtlasLines.clear();
+  svAtlas = {};
+  rgichRow.clear();
+  rgiznRow.clear();
+  mpRowCity.clear();
+  psearchLoad.reset();
+}
+
 // The rows that begin at the line starts in [ich, ichTo) of svAtlas (ich a line start), counted up to cStop:
 // their number, and where the cStop-th begins (npos when fewer do). Where the processor can, 64 bytes are looked
 // at a time; only the lines that begin with a blank or control byte are looked at closer.
-RowCount CountRows(size_t ich, size_t ichTo, size_t cStop) {
+RowCount CountRows(size_t ich, size_t ichTo, size_t cStop, const RowSearch* psearch = nullptr) {
   RowCount rc;
-  const auto FStopAt = [&](size_t ichLine) { return FRowAt(ichLine) && ++rc.cRow == cStop; };
+  size_t ichCur = std::string_view::npos;  // The line start last passed, when it begins a row.
+  const auto FStopAt = [&](size_t ichLine) {
+    if (!FRowAt(ichLine)) {
+      ichCur = std::string_view::npos;
+      return false;
+    }
+    ichCur = ichLine;
+    return ++rc.cRow == cStop;
+  };
+  const auto Anchor = [&](size_t ichAnchor) { psearch->Note(ichAnchor, ichCur, rc.cRow); };
   if (ich >= ichTo || cStop == 0) return rc;
+  const char* pch = svAtlas.data();
   if (ich == 0) {
     if (FStopAt(0)) return {rc.cRow, 0};
+    if (psearch != nullptr && (pch[0] == psearch->chLower || pch[0] == psearch->chUpper)) Anchor(0);
     ich = 1;
   }
   // The line starts in [ich, ichTo) follow the line ends in [ich - 1, ichTo - 1).
-  const char* pch = svAtlas.data();
   size_t i = ich - 1;
   const size_t iEnd = ichTo - 1;
 #if defined(__SSE2__)
   const __m128i vNl = _mm_set1_epi8('\n'), vBlank = _mm_set1_epi8(' ');
+  const __m128i vLower = _mm_set1_epi8(psearch != nullptr ? psearch->chLower : '\n');
+  const __m128i vUpper = _mm_set1_epi8(psearch != nullptr ? psearch->chUpper : '\n');
   const auto MaskOf = [&](size_t at, auto test) { return MaskOf64(pch + at, test); };
   const auto FNewline = [&](__m128i x) { return _mm_cmpeq_epi8(x, vNl); };
   const auto FLow = [&](__m128i x) { return _mm_cmpeq_epi8(_mm_min_epu8(x, vBlank), x); };
+  const auto FAnchor = [&](__m128i x) { return _mm_or_si128(_mm_cmpeq_epi8(x, vLower), _mm_cmpeq_epi8(x, vUpper)); };
   for (; i + 64 <= iEnd && i + 65 <= svAtlas.size(); i += 64) {
     const uint64_t mNl = MaskOf(i, FNewline);
-    if (mNl == 0) continue;
+    // Bit k: a line end at i + k, so a line start at i + k + 1; the rarest letter of the search at i + k + 1.
+    const uint64_t mAnchor = psearch != nullptr ? MaskOf(i + 1, FAnchor) : 0;
+    if (mNl == 0 && mAnchor == 0) continue;
     const size_t cNl = CBits(mNl);
     // The bytes that follow the line ends: the low bytes of this block one place on, and the first of the next.
     const uint64_t mLowNext =
         (MaskOf(i, FLow) >> 1) | (static_cast<uint64_t>(static_cast<unsigned char>(pch[i + 64]) <= ' ') << 63);
-    if ((mNl & mLowNext) == 0 && rc.cRow + cNl < cStop) {
+    if (mAnchor == 0 && (mNl & mLowNext) == 0 && rc.cRow + cNl < cStop) {
       rc.cRow += cNl;
+      ichCur = i + static_cast<size_t>(63 - __builtin_clzll(mNl)) + 1;
       continue;
     }
-    for (uint64_t m = mNl; m != 0; m &= m - 1)
-      if (const size_t ichLine = i + static_cast<size_t>(__builtin_ctzll(m)) + 1; FStopAt(ichLine))
-        return {rc.cRow, ichLine};
+    for (uint64_t m = mNl | mAnchor; m != 0; m &= m - 1) {
+      const size_t k = static_cast<size_t>(__builtin_ctzll(m));
+      if ((mNl >> k & 1) != 0 && FStopAt(i + k + 1)) return {rc.cRow, i + k + 1};
+      if ((mAnchor >> k & 1) != 0) Anchor(i + k + 1);
+    }
   }
 #endif
-  for (; i < iEnd; i++)
+  for (; i < iEnd; i++) {
     if (pch[i] == '\n' && FStopAt(i + 1)) return {rc.cRow, i + 1};
+    if (psearch != nullptr && (pch[i + 1] == psearch->chLower || pch[i + 1] == psearch->chUpper)) Anchor(i + 1);
+  }
   return rc;
 }
 
@@ -272,9 +380,14 @@ bool FReadRows(FILE* file, size_t n, size_t* pcRow) {
     pAtlasMap = p;
     cbAtlasMap = cchRest + static_cast<size_t>(pos);
     svAtlas = std::string_view(static_cast<const char*>(p) + pos, cchRest);
-    const RowCount rc = CountRows(0, svAtlas.size(), n);
+    if (!szLoadCity.empty()) psearchLoad = std::make_unique<RowSearch>(szLoadCity);
+    const RowCount rc = CountRows(0, svAtlas.size(), n, psearchLoad.get());
     *pcRow = rc.cRow;
     const size_t ichEnd = rc.ichStop == std::string_view::npos ? svAtlas.size() : IchNextLine(rc.ichStop);
+    // The count stops at the start of the last row: the rest of it is searched here.
+    if (psearchLoad != nullptr && rc.ichStop != std::string_view::npos &&
+        IchFindNoCase(svAtlas.substr(0, ichEnd), rc.ichStop, psearchLoad->lower) != std::string_view::npos)
+      psearchLoad->rghit.push_back({rc.cRow - 1, rc.ichStop});
     svAtlas = svAtlas.substr(0, ichEnd);
     std::fseek(file, pos + static_cast<long>(ichEnd), SEEK_SET);
     return rc.cRow >= n;
@@ -507,59 +620,6 @@ size_t CListRows() {
   return us.nAtlasRows <= 0 || us.nAtlasRows > cAtlasListMax ? cAtlasListMax : static_cast<size_t>(us.nAtlasRows);
 }
 
-char ChLowerAscii(char ch) {
-  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch;
-}
-char ChUpperAscii(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - ('a' - 'A')) : ch;
-}
-
-// Letters from the rarest in place names to the most common.
-constexpr std::string_view szLettersRareFirst = "qxjfwzvypkbmdchgutslroinea";
-
-// The place in a lower-case needle of its rarest letter (its first character when it holds no letter).
-size_t IchRarest(std::string_view lower) {
-  size_t ichBest = 0, nBest = std::string_view::npos;
-  for (size_t i = 0; i < lower.size(); i++) {
-    const size_t n = szLettersRareFirst.find(lower[i]);
-    if (n < nBest) {
-      nBest = n;
-      ichBest = i;
-    }
-  }
-  return ichBest;
-}
-
-// The first place from ich on where text holds a lower-case needle, without regard to case; npos when none.
-// Only the places of the needle's rarest letter, in either case, are compared whole.
-size_t IchFindNoCase(std::string_view text, size_t ich, std::string_view lower) {
-  const size_t cch = lower.size();
-  if (cch == 0 || cch > text.size() || ich > text.size() - cch) return std::string_view::npos;
-  const size_t ichLast = text.size() - cch;
-  const char* pch = text.data();
-  const size_t ichAnchor = IchRarest(lower);
-  const char chLower = lower[ichAnchor], chUpper = ChUpperAscii(chLower);
-  const char* pchEnd = pch + ichLast + ichAnchor + 1;  // Past the last place the anchor can stand.
-  const auto next = [&](const char* pFrom, char ch) {
-    const void* p = pFrom < pchEnd ? std::memchr(pFrom, ch, static_cast<size_t>(pchEnd - pFrom)) : nullptr;
-    return p == nullptr ? pchEnd : static_cast<const char*>(p);
-  };
-  const char* pLower = next(pch + ich + ichAnchor, chLower);
-  const char* pUpper = chUpper == chLower ? pchEnd : next(pch + ich + ichAnchor, chUpper);
-  for (;;) {
-    const char* p = std::min(pLower, pUpper);
-    if (p == pchEnd) return std::string_view::npos;
-    const size_t i = static_cast<size_t>(p - pch) - ichAnchor;
-    size_t j = 0;
-    while (j < cch && ChLowerAscii(pch[i + j]) == lower[j]) j++;
-    if (j == cch) return i;
-    if (p == pLower)
-      pLower = next(p + 1, chLower);
-    else
-      pUpper = next(p + 1, chUpper);
-  }
-}
-
 // Row n, which begins at ichLine, parsed on first need; null after the message when it is bad.
 const AtlasCity* PCityAt(int n, size_t ichLine) {
   if (fAtlasRowsParsed) return &rgAtlas[static_cast<size_t>(n)];
@@ -579,6 +639,21 @@ std::vector<Ranked> BestMatches(std::string_view query, size_t cMax) {
   std::vector<Ranked> list;
   if (q.city.empty() || is.nAtlasRows <= 0) return list;
   const std::string_view needle = q.szCityLower;
+  // A row whose text holds the city part: false when it is bad (the atlas is then gone).
+  const auto FScoreRow = [&](size_t row, size_t ichLine) {
+    if (IFindNoCase(NameField(RowTextAt(ichLine)), needle) == std::string_view::npos) return true;
+    const AtlasCity* pcity = PCityAt(static_cast<int>(row), ichLine);
+    if (pcity == nullptr) return false;
+    const int score = NScoreCity(q, *pcity);
+    if (score > 0) InsertRanked(list, cMax, {static_cast<int>(row), score}, true);
+    return true;
+  };
+  if (psearchLoad != nullptr && psearchLoad->lower == needle) {
+    const std::vector<RowHit> rghit = psearchLoad->rghit;
+    for (const RowHit& hit : rghit)
+      if (!FScoreRow(hit.row, hit.ichLine)) return {};
+    return list;
+  }
   size_t ich = 0;                         // Where the search goes on: a line start.
   size_t ichCounted = 0, cRowBefore = 0;  // The rows that begin before ichCounted, a line start.
   while (ich < svAtlas.size()) {
@@ -587,15 +662,11 @@ std::vector<Ranked> BestMatches(std::string_view query, size_t cMax) {
     const size_t ichNl = ichHit == 0 ? std::string_view::npos : svAtlas.rfind('\n', ichHit - 1);
     const size_t ichLine = std::max(ich, ichNl == std::string_view::npos ? 0 : ichNl + 1);
     ich = IchNextLine(ichLine);
-    if (!FRowAt(ichLine) || IFindNoCase(NameField(RowTextAt(ichLine)), needle) == std::string_view::npos) continue;
+    if (!FRowAt(ichLine)) continue;
     cRowBefore += CountRows(ichCounted, ichLine, std::numeric_limits<size_t>::max()).cRow;
     ichCounted = ichLine;
     if (cRowBefore >= static_cast<size_t>(is.nAtlasRows)) break;
-    const int row = static_cast<int>(cRowBefore);
-    const AtlasCity* pcity = PCityAt(row, ichLine);
-    if (pcity == nullptr) return {};
-    const int score = NScoreCity(q, *pcity);
-    if (score > 0) InsertRanked(list, cMax, {row, score}, true);
+    if (!FScoreRow(cRowBefore, ichLine)) return {};
   }
   return list;
 }
@@ -607,6 +678,14 @@ bool FEnsureAtlasText() {
     fAtlasTried = true;
   }
   return fAtlasLoaded;
+}
+
+// The same for a lookup: a load that it causes finds the rows that hold its city part while it reads them.
+bool FEnsureAtlasTextFor(std::string_view query) {
+  szLoadCity = ParseQuery(query).szCityLower;
+  const bool fLoaded = FEnsureAtlasText();
+  szLoadCity.clear();
+  return fLoaded;
 }
 
 }  // namespace
@@ -674,7 +753,7 @@ std::vector<AtlasMatch> AtlasMatches(std::string_view query, size_t cMax) {
 }
 
 int IAtlasLookup(std::string_view query) {
-  if (!FEnsureAtlasText()) return -1;
+  if (!FEnsureAtlasTextFor(query)) return -1;
   const std::vector<Ranked> list = BestMatches(query, 1);
   return list.empty() ? -1 : list[0].row;
 }
@@ -690,8 +769,8 @@ void ApplyAtlasCity(int row, ChartInfo* pci) {
 }
 
 int DisplayAtlasLookup(const char* szQuery, int /*nUnused*/, int* pRow) {
-  if (!FEnsureAtlasText()) return 0;
   const std::string_view query = szQuery != nullptr ? szQuery : "";
+  if (!FEnsureAtlasTextFor(query)) return 0;
   if (pRow != nullptr) {
     const int row = IAtlasLookup(query);
     if (row < 0) return 0;
