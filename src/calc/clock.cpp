@@ -54,7 +54,8 @@ double RDaylightAtDefaultPlace(int month, int day, int year, double hours, doubl
   ChartInfo ciKeep = ciCore;  // The atlas lookup writes its city into ciCore.
   double rDst = 0.0;
   int row = -1;
-  if (DisplayAtlasLookup(us.szDefPlace.c_str(), 0, &row) && row >= 0 && static_cast<size_t>(row) < rgAtlas.size()) {
+  const AtlasCity* pcity = nullptr;
+  if (DisplayAtlasLookup(us.szDefPlace.c_str(), 0, &row) && (pcity = PAtlasCity(row)) != nullptr) {
     ChartInfo ci;
     ci.nMonth = month;
     ci.nDay = day;
@@ -64,7 +65,7 @@ double RDaylightAtDefaultPlace(int month, int day, int year, double hours, doubl
     ci.rZone = zone;
     ci.rLongitude = us.rDefLongitude;
     ci.rLatitude = us.rDefLatitude;
-    if (DisplayTimezoneChanges(rgAtlas[static_cast<size_t>(row)].iZone, 0, &ci) && std::isfinite(ci.rDaylight) &&
+    if (DisplayTimezoneChanges(pcity->iZone, 0, &ci) && std::isfinite(ci.rDaylight) &&
         std::fabs(ci.rDaylight) < rHoursPerDay)
       rDst = ci.rDaylight;
   }

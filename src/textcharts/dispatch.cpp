@@ -216,8 +216,8 @@ bool StepAtlasNearby(int) {
 bool StepZoneHistory(int) {
   int row = -1;
   int zone = -1;
-  if (DisplayAtlasLookup(ciCore.szPlace.c_str(), 0, &row) && row >= 0 && row < static_cast<int>(rgAtlas.size()))
-    zone = rgAtlas[static_cast<size_t>(row)].iZone;
+  if (DisplayAtlasLookup(ciCore.szPlace.c_str(), 0, &row))
+    if (const AtlasCity* pcity = PAtlasCity(row); pcity != nullptr) zone = pcity->iZone;
   DisplayTimezoneChanges(zone, 0, nullptr);
   return true;
 }

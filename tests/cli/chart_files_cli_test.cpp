@@ -173,12 +173,29 @@ TEST(ChartFilesCli, HostileNameRunsNoSwitchOnReading) {
   EXPECT_EQ(LineOf(dir.Read("q.kr"), 1), "-zi \"a' 'b' -os x ;\" \"c\"");
 }
 
-TEST(ChartFilesCli, UnusableAafFileIsRefused) {
-  ScratchDir dir;
-  dir.Write("b.aaf", "#A93:*,x,*,1.99.2000,12:00,a,b\n");
-  ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "b.aaf"});
-  EXPECT_EQ(run.code, 1);
-  EXPECT_TRUE(FHas(run.err, "The AAF file 'b.aaf' has a line that can't be parsed.")) << run.err;
+// Files that give no chart, or charts mixed from two, are refused by name; no built-in chart is cast instead.
+TEST(ChartFilesCli, FilesWithoutAWholeChartAreRefused) {
+  struct Case {
+    const char* szFile;
+    const char* szMessage;
+  };
+  const Case rgCase[] = {
+      {"#A93:*,x,*,1.99.2000,12:00,a,b\n", "The AAF file 'b.kr' has a line that can't be parsed."},
+      {"#A93:*,Ann,*,1.7.1990,12:00,New York,*\n#A93:*,Bob,*,2.8.1991,13:00,London,*\n#B93:0,40N43,74W00,5W,0\n",
+       "The AAF file 'b.kr' has a #A93 record without its #B93 record."},
+      {"#B93:0,40N43,74W00,5W,0\n", "The AAF file 'b.kr' has a #B93 record without its #A93 record."},
+      {"#: a comment\n", "The AAF file 'b.kr' holds no chart."},
+      {"@KI730  ; Kelvoran chart info.\n\n; nothing but comments\n", "The chart file 'b.kr' holds no chart."},
+  };
+  for (const Case& c : rgCase) {
+    SCOPED_TRACE(c.szFile);
+    ScratchDir dir;
+    dir.Write("b.kr", c.szFile);
+    ProgramRun run = RunProgramIn(dir, {"-YQ", "0", "-i", "b.kr"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(FHas(run.err, c.szMessage)) << run.err;
+    EXPECT_FALSE(FHas(run.out, "chart for")) << run.out;
+  }
 }
 
 // Files cut short in each chart format end the load with a message and exit code 1.

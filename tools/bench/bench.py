@@ -25,6 +25,9 @@ NATAL = ["-qa", "6", "15", "1990", "14:30", "5", "74W00", "40N43"]
 # The same moment (19:30 universal time), bodies Sun to Pluto and the mean node, and Placidus houses at the place.
 SWETEST_NATAL = ["-b15.6.1990", "-ut19:30", "-p0123456789m", "-house-74,40.716667,P", "-head"]
 CHART = ["-qj", "2451545"]
+# The same chart by city name and by the city's coordinates and zone: what the atlas lookup costs.
+BY_CITY = ["-qd", "6", "15", "1990", "-zN", "New York"]
+BY_COORDINATES = ["-qd", "6", "15", "1990", "-z", "5", "-z0", "1", "-zl", "74W00", "40N42"]
 
 # Searches over a period: (name, switches of the span measured, switches of a span half as long or shorter).
 SPANS = [
@@ -44,6 +47,7 @@ LIMIT_DEVICE_RATIO = 1.5
 LIMIT_NATAL_RATIO = 2.0
 LIMIT_NATAL_MIB = 12.0
 LIMIT_SPAN_RATIO = 1.3
+LIMIT_CITY_RATIO = 3.0
 GROWTH_SLACK_MIB = 0.5  # Peak sizes of two spans that differ less than this count as equal.
 
 
@@ -135,6 +139,18 @@ def main():
         ratio = cpu / scpu if scpu > 0 else float("inf")
         row("natal listing", wall, cpu, kib / MIB, "%.2f x swetest (%s); limit %g x, %g MiB" % (
             ratio, seconds(scpu), LIMIT_NATAL_RATIO, LIMIT_NATAL_MIB), ratio <= LIMIT_NATAL_RATIO and kib / MIB <= LIMIT_NATAL_MIB)
+
+        # A chart by city name against the same chart by coordinates, in turns as above.
+        mine, theirs = [], []
+        for _ in range(quick):
+            mine.append(run_once(k + BY_CITY, folder, env))
+            theirs.append(run_once(k + BY_COORDINATES, folder, env))
+        wall, cpu = statistics.median(r[0] for r in mine), statistics.median(r[1] for r in mine)
+        ccpu = statistics.median(r[1] for r in theirs)
+        ratio = cpu / ccpu if ccpu > 0 else float("inf")
+        row("chart by city name", wall, cpu, peak_kib(k + BY_CITY, folder, env) / MIB,
+            "%.2f x by coordinates (%s); limit %g x" % (ratio, seconds(ccpu), LIMIT_CITY_RATIO),
+            ratio <= LIMIT_CITY_RATIO)
 
         # Searches against the bare loop of their own library calls.
         record = os.path.join(folder, "calls.bin")

@@ -444,6 +444,89 @@ class Generator:
             words += ["-qj", "2451545", "-v"]
         return words
 
+    # Fields that other programs could write into a chart file: expressions, macros, formats, huge numbers.
+    HOSTILE_FIELDS = ["~While 1 1", "~Switch 1", "~Macro 1", "~Do 1 1", "~1", " ~2", "~", "%s%s%n", "1e308", "-0",
+                      "99999999999999999999", "\t", ",", "*", "", "1.1.1", "N", "L", "D"]
+
+    def hostile_aaf(self):
+        """An AAF file of records in any order and number, with fields that are expressions or nonsense."""
+        rng = self.rng
+        lines = []
+        for _ in range(rng.randint(0, 5)):
+            record = rng.choice("AABBC")
+            if record == "A":
+                fields = ["*", rng.choice(["Ann", "Bob", ""]), "*", "%d.%d.%d" % (rng.randint(0, 32), rng.randint(0, 13),
+                          rng.randint(-5000, 5000)), "%d:%02d" % (rng.randint(0, 25), rng.randint(0, 61)),
+                          rng.choice(["London", "New York", ""]), rng.choice(["*", "UK", "NY (USA)"])]
+                prefix = "#A93:"
+            elif record == "B":
+                fields = ["2451545.0", "%dN%02d" % (rng.randint(0, 95), rng.randint(0, 61)),
+                          "%dW%02d" % (rng.randint(0, 185), rng.randint(0, 61)), rng.choice(["5W", "0W", "*", "25E"]),
+                          rng.choice(["0", "1", "L", "D", "x"])]
+                prefix = "#B93:"
+            else:
+                lines.append("#: " + self.odd())
+                continue
+            if rng.random() < 0.5:
+                index = rng.randrange(len(fields))
+                fields[index] = rng.choice(self.HOSTILE_FIELDS)
+            lines.append(prefix + ",".join(fields))
+        return "\n".join(lines).encode("utf-8", "surrogateescape") + rng.choice([b"", b"\n", b"\r\n"])
+
+    def hostile_chart_file(self):
+        """A chart-info, positions or settings file of some of its own lines, shuffled, repeated or left out."""
+        rng = self.rng
+        seed = rng.choice(["chart.kr", "pos.kr", "defaults.kr"])
+        lines = self.seed_file(seed).split(b"\n")
+        body = lines[1:]
+        rng.shuffle(body)
+        body = body[:rng.randint(0, len(body))]
+        if rng.random() < 0.3:
+            body = [b"; " + line for line in body]
+        return b"\n".join(lines[:1] + body) + b"\n"
+
+    def hostile_bitmap(self):
+        """A BMP header that claims what the file does not hold: huge or negative sizes, odd depths and offsets."""
+        rng = self.rng
+        width = rng.choice([0, 1, 3, -1, 65535, 2 ** 31 - 1, -2 ** 31, 100000])
+        height = rng.choice([0, 1, 2, -1, -3, 65535, 2 ** 31 - 1, -2 ** 31])
+        depth = rng.choice([0, 1, 4, 8, 16, 24, 32, 7, 65535])
+        offset = rng.choice([54, 0, 14, 2 ** 31, 1000000])
+        size = rng.choice([0, 40, 12, 108, 124, 2 ** 31])
+        header = b"BM" + (0).to_bytes(4, "little") + b"\0\0\0\0" + (offset % 2 ** 32).to_bytes(4, "little")
+        info = ((size % 2 ** 32).to_bytes(4, "little") + (width % 2 ** 32).to_bytes(4, "little") +
+                (height % 2 ** 32).to_bytes(4, "little") + (1).to_bytes(2, "little") + depth.to_bytes(2, "little") +
+                bytes(24))
+        return header + info + bytes(rng.randrange(256) for _ in range(rng.choice([0, 3, 64, 1000])))
+
+    def hostile_file_line(self):
+        """Files made to break their readers: AAF fields that would run, records out of turn, chart files of
+        nothing but comments, and pictures whose headers lie."""
+        rng = self.rng
+        kind = rng.choice(["aaf", "aaf", "chart", "bitmap"])
+        words = ["-YQ", "0"]
+        if rng.random() < 0.5:
+            words += ["-M0", "1", "-v"]  # A macro that a field must not run.
+        if kind == "aaf":
+            name = "in%d.aaf" % len(self.case.files)
+            self.case.files[name] = self.hostile_aaf()
+            words += [rng.choice(["-i", "-i2", "-y"]), name, rng.choice(["-v", "-oa", "-o"])]
+            if words[-1].startswith("-o"):
+                words.append(self.output_file())
+        elif kind == "chart":
+            name = "in%d.kr" % len(self.case.files)
+            self.case.files[name] = self.hostile_chart_file()
+            if rng.random() < 0.3:
+                self.case.files["kelvoran.kr"] = self.hostile_chart_file()
+            words += ["-i", name, rng.choice(["-v", "-o0", "-od"])]
+            if words[-1].startswith("-o"):
+                words.append(self.output_file())
+        else:
+            name = "in%d.bmp" % len(self.case.files)
+            self.case.files[name] = self.hostile_bitmap()
+            words += ["-qj", "2451545", "-XI", rng.choice([name, name, "/dev/zero"])] + self.device()
+        return words
+
     def full_disk_line(self):
         rng = self.rng
         self.case.full_disk = True
@@ -467,8 +550,10 @@ class Generator:
             self.case.kind, words = "switches", self.random_line()
         elif roll < 0.65:
             self.case.kind, words = "hooks", self.hook_line()
-        elif roll < 0.85:
+        elif roll < 0.78:
             self.case.kind, words = "files", self.corrupt_file_line()
+        elif roll < 0.85:
+            self.case.kind, words = "hostile files", self.hostile_file_line()
         elif roll < 0.96:
             self.case.kind, words = "data", self.data_file_line()
         else:

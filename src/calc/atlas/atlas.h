@@ -22,14 +22,19 @@ struct AtlasCity {
 inline constexpr size_t cchCityNameMax = 53;
 inline constexpr int cAtlasListMax = 200;  // Longest list of matches or nearby cities.
 
-extern std::vector<AtlasCity> rgAtlas;  // is.nAtlasRows rows.
+extern std::vector<AtlasCity> rgAtlas;  // Every one of the is.nAtlasRows rows, once FEnsureAtlas has parsed them.
 
 // The -YY switch: reads n rows from the switch file being run. 1, or 0 after an error message; a failed load
-// leaves no rows.
+// leaves no rows. The rows are parsed when they are first needed, and a bad row then fails the atlas the same way.
 int FLoadAtlas(FILE* file, int n);
 
-// True when the atlas is loaded, running "atlas.kr" on first need.
+// True when the atlas is loaded, running "atlas.kr" on first need, and every row is parsed into rgAtlas; for
+// the lists and maps that go through all cities.
 bool FEnsureAtlas();
+
+// One row of the atlas, parsed on first need; null when there is no such row or it is bad (which fails the
+// atlas after its message). Serves the rows that a lookup returns without parsing all others.
+const AtlasCity* PAtlasCity(int row);
 
 // "name, region code, USA" or "name, country".
 std::string SzCity(int row);

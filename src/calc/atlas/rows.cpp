@@ -39,14 +39,14 @@ bool FReadDataRow(FILE* file, std::string& row) {
   }
 }
 
-std::vector<std::string_view> RowWords(std::string_view row) {
-  std::vector<std::string_view> words;
+RowWordList RowWords(std::string_view row) {
+  RowWordList words;
   size_t i = 0;
-  while (i < row.size()) {
+  while (i < row.size() && words.cWord < RowWordList::cWordMax) {
     while (i < row.size() && static_cast<unsigned char>(row[i]) < '!') i++;
     const size_t start = i;
     while (i < row.size() && static_cast<unsigned char>(row[i]) >= '!') i++;
-    if (i > start) words.push_back(row.substr(start, i - start));
+    if (i > start) words.rgsz[words.cWord++] = row.substr(start, i - start);
   }
   return words;
 }

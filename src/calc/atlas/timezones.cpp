@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <string_view>
+#include <unordered_map>
 
 #include "calc/atlas/datafile.h"
 #include "calc/atlas/rows.h"
@@ -205,21 +206,29 @@ bool FParseHeader(std::string_view row, std::string* name, int* count) {
   return true;
 }
 
-int IRuleFromName(std::string_view name) {
-  for (int i = 0; i < is.nZoneRules; i++)
-    if (zdb.rgRule[i].szName == name) return i;
-  return -1;
+// The loaded rules by name; of equal names the first.
+using RuleIndex = std::unordered_map<std::string_view, int>;
+RuleIndex RuleIndexOfLoadedRules() {
+  RuleIndex mp;
+  for (int i = 0; i < is.nZoneRules; i++) mp.emplace(zdb.rgRule[i].szName, i);
+  return mp;
+}
+
+int IRuleFromName(const RuleIndex& rules, std::string_view name) {
+  const auto it = rules.find(name);
+  return it == rules.end() ? -1 : it->second;
 }
 
 // One entry line of a zone history: STDOFF RULE [YEAR [MONTH [DAY [TIME]]]].
-bool FParseChange(std::string_view row, int iEntry, int iList, std::vector<bool>& rgfUsed, ZoneChange* zc) {
+bool FParseChange(std::string_view row, int iEntry, int iList, const RuleIndex& rules, std::vector<bool>& rgfUsed,
+                  ZoneChange* zc) {
   const auto words = RowWords(row);
   if (words.size() < 2)
     return FFail("Zone change error: Entry %d of zone %d is incomplete: '%s'\n", iEntry, iList,
                  std::string(row).c_str());
   zc->nStdOffset = NTimeText(words[0]);
   const std::string_view rule = words[1];
-  const int iRule = IRuleFromName(rule);
+  const int iRule = IRuleFromName(rules, rule);
   if (iRule >= 0) {
     zc->iRule = iRule;
     rgfUsed[iRule] = true;
@@ -511,6 +520,7 @@ int FLoadZoneChanges(FILE* file, int nLists, int nEntries) {
     return FFail("Zone change error: %d zones with %d entries do not fit the tables.\n", nLists, nEntries);
   zdb.rgChange.assign(nEntries, {});
   std::vector<bool> rgfUsed(is.nZoneRules, false);
+  const RuleIndex rules = RuleIndexOfLoadedRules();
   std::string row, name;
   for (int i = 0; i < nLists; i++) {
     int count = 0;
@@ -527,7 +537,7 @@ int FLoadZoneChanges(FILE* file, int nLists, int nEntries) {
     zdb.rgizcChange[i + 1] = iFirst + count;
     for (int k = 0; k < count; k++) {
       if (!FReadDataRow(file, row)) return FFail("Zone change error: The file ends within zone %d.\n", i);
-      if (!FParseChange(row, k, i, rgfUsed, &zdb.rgChange[iFirst + k])) return 0;
+      if (!FParseChange(row, k, i, rules, rgfUsed, &zdb.rgChange[iFirst + k])) return 0;
     }
   }
   for (int r = 0; r < is.nZoneRules; r++)

@@ -80,13 +80,14 @@ void PrintPromptBanner() {
 void AskPlace() {
   std::string szCity = InputString("Enter name of city or location");
   int iRow = -1;
-  bool fFound = DisplayAtlasLookup(szCity.c_str(), 0, &iRow) && iRow >= 0 && static_cast<size_t>(iRow) < rgAtlas.size();
+  const AtlasCity* pcity = DisplayAtlasLookup(szCity.c_str(), 0, &iRow) ? PAtlasCity(iRow) : nullptr;
+  const bool fFound = pcity != nullptr;
   ciCore.szPlace = szCity;
   if (!fFound) {
     PrintWarning("Couldn't find anything in atlas matching location.");
     return;
   }
-  if (!DisplayTimezoneChanges(rgAtlas[static_cast<size_t>(iRow)].iZone, 0, &ciCore)) {
+  if (!DisplayTimezoneChanges(pcity->iZone, 0, &ciCore)) {
     PrintWarning("Couldn't get time zone data!");
     return;
   }
@@ -232,7 +233,14 @@ bool FReadChartStream(const char* name, FILE* file) {
   }
   if (ch == '@') {
     CopiedWords copied;
-    return FProcessSwitchFile(name, file) != 0;
+    int cLineSwitches = 0;
+    if (FProcessSwitchFile(name, file, &cLineSwitches) == 0) return false;
+    // A file of nothing but its signature and comments gives no chart; the built-in one is not cast in its place.
+    if (cLineSwitches == 0) {
+      PrintWarningF("The chart file '%s' holds no chart.", name);
+      return false;
+    }
+    return true;
   }
   if (ch >= '0' && ch <= '9') return FReadOldChartInfo(file);
   if (ch == 'S') return FReadOldPositions(file);

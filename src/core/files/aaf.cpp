@@ -133,10 +133,9 @@ std::string SzField(const std::vector<std::string>& rgsz, size_t i) {
   return rgsz[i];
 }
 
-// Text that starts like a number: an optional sign, then a digit; or an expression after '~'.
+// Text that starts like a number: an optional sign, then a digit.
 bool FNumberLike(std::string_view sz) {
   size_t ich = IchAfterBlanks(sz, 0);
-  if (ich < sz.size() && sz[ich] == '~') return true;
   if (ich < sz.size() && (sz[ich] == '-' || sz[ich] == '+')) ich++;
   return ich < sz.size() && std::isdigit(static_cast<unsigned char>(sz[ich]));
 }
@@ -145,7 +144,7 @@ bool FInRange(double r, double lo, double hi) {
   return std::isfinite(r) && r >= lo && r <= hi;
 }
 
-// "day.month.year": a number (or expression), a month number or name, and a year.
+// "day.month.year": a number, a month number or name, and a year.
 bool FParseDate(const std::string& sz, ChartInfo* pci) {
   const size_t ichDot1 = sz.find('.');
   const size_t ichDot2 = ichDot1 == std::string::npos ? std::string::npos : sz.find('.', ichDot1 + 1);
@@ -153,7 +152,8 @@ bool FParseDate(const std::string& sz, ChartInfo* pci) {
   const std::string szDay = SzTrimLeft(sz.substr(0, ichDot1));
   const std::string szMonthText = SzTrimLeft(sz.substr(ichDot1 + 1, ichDot2 - ichDot1 - 1));
   const std::string szYear = SzTrimLeft(sz.substr(ichDot2 + 1));
-  if (!FNumberLike(szDay) || !FNumberLike(szYear) || szMonthText.empty()) return false;
+  if (!FNumberLike(szDay) || !FNumberLike(szYear) || szMonthText.empty() || FExpressionSz(szMonthText.c_str()))
+    return false;
   int month = 0, year = 0, day = 0;
   if (!FValueN(szMonthText.c_str(), kindMonth, month) || !FValueN(szYear.c_str(), kindYear, year) ||
       !FValueN(szDay.c_str(), kindPlain, day))
@@ -187,19 +187,21 @@ std::string SzJoin(const std::string& a, const char* szBetween, const std::strin
   return a + szBetween + b;
 }
 
-// "#A93:" surname, first name, gender, date, time, place, country.
-bool FParseRecordA(std::string_view szBody) {
+// "#A93:" surname, first name, gender, date, time, place, country, into the chart being read.
+bool FParseRecordA(std::string_view szBody, ChartInfo* pci) {
   enum { fieldSurname, fieldFirstName, fieldGender, fieldDate, fieldTime, fieldPlace, fieldCountry };
   const std::vector<std::string> rgsz = RgszFields(szBody);
-  ChartInfo ci = ciCore;
+  ChartInfo ci = *pci;
   if (!FParseDate(SzField(rgsz, fieldDate), &ci)) return false;
   const std::string szTime = SzTrimLeft(SzField(rgsz, fieldTime));
   double rTime = 0.0;
-  if (!FValueR(szTime.c_str(), kindTime, rTime) || rTime <= rTimeMin || rTime >= rTimeMax) return false;
+  if (FExpressionSz(szTime.c_str()) || !FValueR(szTime.c_str(), kindTime, rTime) || rTime <= rTimeMin ||
+      rTime >= rTimeMax)
+    return false;
   ci.rTime = rTime;
   ci.szName = SzJoin(SzField(rgsz, fieldFirstName), " ", SzField(rgsz, fieldSurname));
   ci.szPlace = SzJoin(SzField(rgsz, fieldPlace), ", ", SzCountry(SzField(rgsz, fieldCountry)));
-  ciCore = ci;
+  *pci = ci;
   return true;
 }
 
@@ -211,11 +213,14 @@ double RDaylightField(const std::string& sz) {
   return r;
 }
 
-// "#B93:" Julian day (not used), latitude, longitude, zone ("*" local mean time), daylight.
-bool FParseRecordB(std::string_view szBody) {
+// "#B93:" Julian day (not used), latitude, longitude, zone ("*" local mean time), daylight, into the chart
+// being read.
+bool FParseRecordB(std::string_view szBody, ChartInfo* pci) {
   enum { fieldJulian, fieldLatitude, fieldLongitude, fieldZone, fieldDaylight };
   const std::vector<std::string> rgsz = RgszFields(szBody);
   if (rgsz.size() <= fieldDaylight) return false;
+  for (int field = fieldLatitude; field <= fieldDaylight; field++)
+    if (FExpressionSz(rgsz[field].c_str())) return false;
   double rLat = 0.0, rLon = 0.0, rZone = rZoneLMT;
   const std::string szZone = SzTrimLeft(rgsz[fieldZone]);
   if (!FValueR(SzTrimLeft(rgsz[fieldLatitude]).c_str(), kindLat, rLat) ||
@@ -226,10 +231,10 @@ bool FParseRecordB(std::string_view szBody) {
   if (!FInRange(rLat, -rLatMax, rLatMax) || !FInRange(rLon, -rLonMax, rLonMax) ||
       !FInRange(rZone, -rZoneMax, rZoneMax) || !FInRange(rDaylight, -rZoneMax, rZoneMax))
     return false;
-  ciCore.rLatitude = rLat;
-  ciCore.rLongitude = rLon;
-  ciCore.rZone = rZone;
-  ciCore.rDaylight = rDaylight;
+  pci->rLatitude = rLat;
+  pci->rLongitude = rLon;
+  pci->rZone = rZone;
+  pci->rDaylight = rDaylight;
   return true;
 }
 
@@ -237,8 +242,25 @@ bool FStartsWith(std::string_view sz, std::string_view szHead) {
   return sz.substr(0, szHead.size()) == szHead;
 }
 
+// The reading of one file: a chart is an "#A93:" record followed by its "#B93:" record, so that one chart's
+// place never stands under another chart's name and date. The last whole chart reaches ciCore when the file
+// has been read without fault; a refused file leaves ciCore as it was.
+struct AafReading {
+  const char* name;
+  ChartInfo ciChart;      // The last whole chart, or ciCore as it was.
+  ChartInfo ciPending;    // The chart of an "#A93:" record waiting for its "#B93:" record.
+  bool fPending = false;  // An "#A93:" record was read and its "#B93:" record not yet.
+  bool fChart = false;    // A whole chart was read.
+};
+
+bool FRecordOutOfTurn(const AafReading& r, const char* szRecord, const char* szPartner) {
+  PrintWarningF("The AAF file '%s' has a %s record without its %s record.", r.name, szRecord, szPartner);
+  return false;
+}
+
 // One line; false after its warning when it cannot be used.
-bool FProcessAafLine(const char* name, const std::string& sz) {
+bool FProcessAafLine(AafReading& r, const std::string& sz) {
+  const char* name = r.name;
   constexpr std::string_view szComment = "#:", szRecordA = "#A93:", szRecordB = "#B93:";
   if (sz[0] != '#') {
     PrintWarningF("The AAF file '%s' has a line not starting with '#' (character %d).", name,
@@ -247,13 +269,28 @@ bool FProcessAafLine(const char* name, const std::string& sz) {
   }
   if (FStartsWith(sz, szComment)) return true;
   const std::string_view sv(sz);
+  const bool fRecordA = FStartsWith(sz, szRecordA), fRecordB = FStartsWith(sz, szRecordB);
+  ChartInfo ci = r.fPending ? r.ciPending : r.ciChart;
   bool fOk = false;
-  if (FStartsWith(sz, szRecordA))
-    fOk = FParseRecordA(sv.substr(szRecordA.size()));
-  else if (FStartsWith(sz, szRecordB))
-    fOk = FParseRecordB(sv.substr(szRecordB.size()));
-  if (!fOk) PrintWarningF("The AAF file '%s' has a line that can't be parsed.", name);
-  return fOk;
+  if (fRecordA)
+    fOk = FParseRecordA(sv.substr(szRecordA.size()), &ci);
+  else if (fRecordB)
+    fOk = FParseRecordB(sv.substr(szRecordB.size()), &ci);
+  if (!fOk) {
+    PrintWarningF("The AAF file '%s' has a line that can't be parsed.", name);
+    return false;
+  }
+  if (fRecordA) {
+    if (r.fPending) return FRecordOutOfTurn(r, "#A93", "#B93");
+    r.ciPending = ci;
+    r.fPending = true;
+    return true;
+  }
+  if (!r.fPending) return FRecordOutOfTurn(r, "#B93", "#A93");
+  r.ciChart = ci;
+  r.fPending = false;
+  r.fChart = true;
+  return true;
 }
 
 }  // namespace
@@ -277,8 +314,18 @@ int FOutputAAFFile() {
 
 int FProcessAAFFile(const char* name, FILE* file) {
   SettingOverride<FILE*> source(is.fileSwitchSource, file);
+  AafReading r{name, ciCore, ciCore};
   std::string sz;
   while (FReadLine(file, &sz))
-    if (!FProcessAafLine(name, sz)) return 0;
+    if (!FProcessAafLine(r, sz)) return 0;
+  if (r.fPending) {
+    FRecordOutOfTurn(r, "#A93", "#B93");
+    return 0;
+  }
+  if (!r.fChart) {
+    PrintWarningF("The AAF file '%s' holds no chart.", name);
+    return 0;
+  }
+  ciCore = r.ciChart;
   return 1;
 }

@@ -21,8 +21,9 @@ ChartInfo ChartAsCast();
 // Writes the chart shown as an AAF file; 1, or 0 when file output is locked or the file cannot be written.
 int FOutputAAFFile();
 
-// Reads the AAF records of an open stream into ciCore; 1 at the end of the file, 0 at the first line it cannot
-// use. The stream stays open.
+// Reads the last chart of an open AAF stream (a "#A93:" record with its "#B93:" record) into ciCore; 1 at the
+// end of the file, 0 with ciCore unchanged after the warning on the first line it cannot use, on a record
+// without its partner, or on a file without a chart. The stream stays open.
 int FProcessAAFFile(const char* name, FILE* file);
 
 // A setting given another value while it lives, and put back on every way out.

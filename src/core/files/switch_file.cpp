@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int chSwitchFile = '@';
+constexpr char chComment = ';';
 
 bool FSkipBetweenLines(int ch) {
   return ch < ' ' || ch >= 128;
@@ -38,12 +39,21 @@ bool FReadLine(FILE* file, std::string& line) {
   return true;
 }
 
-// Runs the lines of an opened switch file until one fails.
-int FRunLines(FILE* file) {
+// True when a line's words hold a switch: a word before any comment that is not a signature word. The first
+// word is the program name that NParseCommandLine puts first.
+bool FHoldsSwitch(int count, char* const* words) {
+  for (int i = 1; i < count && words[i][0] != chComment; i++)
+    if (words[i][0] != chSwitchFile) return true;
+  return false;
+}
+
+// Runs the lines of an opened switch file until one fails, counting the lines that hold a switch.
+int FRunLines(FILE* file, int* pcLineSwitches) {
   std::string line;
   std::vector<char*> words(cArgMax + 1);
   while (FReadLine(file, line)) {
     int count = NParseCommandLine(line.data(), words.data());
+    if (FHoldsSwitch(count, words.data())) (*pcLineSwitches)++;
     if (FProcessSwitches(count, words.data()) == 0) return 0;
   }
   return 1;
@@ -51,7 +61,10 @@ int FRunLines(FILE* file) {
 
 }  // namespace
 
-int FProcessSwitchFile(const char* name, FILE* file) {
+int FProcessSwitchFile(const char* name, FILE* file, int* pcLineSwitches) {
+  int cLineSwitches = 0;
+  if (pcLineSwitches == nullptr) pcLineSwitches = &cLineSwitches;
+  *pcLineSwitches = 0;
   NestingGuard nesting;
   if (!nesting.Ok()) {
     const std::string szTooDeep = std::string("Switch files and macros call each other too deeply at '") + name + "'.";
@@ -70,7 +83,7 @@ int FProcessSwitchFile(const char* name, FILE* file) {
     PrintWarningF("The command file '%s' is not in any valid format (character %d).", name,
                   static_cast<int>(static_cast<signed char>(chFirst)));
   } else {
-    result = FRunLines(file);
+    result = FRunLines(file, pcLineSwitches);
   }
   is.fileSwitchSource = outer;
   if (fOpened) fclose(file);

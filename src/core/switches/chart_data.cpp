@@ -184,7 +184,8 @@ int NSwitchLocation(const SwitchWord& sw) {
 // -zL and -zN: the default place from the atlas; -zN also takes the city's zone and daylight offset.
 int NSwitchAtlasPlace(const SwitchWord& sw, bool fZone) {
   int iRow = -1;
-  if (!DisplayAtlasLookup(sw.argv[1], 0, &iRow) || iRow < 0) {
+  const AtlasCity* pcity = DisplayAtlasLookup(sw.argv[1], 0, &iRow) ? PAtlasCity(iRow) : nullptr;
+  if (pcity == nullptr) {
     // A chart cast at the old place would look like an answer: the switch fails instead.
     PrintError("City doesn't match anything in atlas.");
     return nSwitchFailed;
@@ -193,7 +194,7 @@ int NSwitchAtlasPlace(const SwitchWord& sw, bool fZone) {
   us.rDefLongitude = ciCore.rLongitude;
   us.rDefLatitude = ciCore.rLatitude;
   if (!fZone) return 1;
-  if (!DisplayTimezoneChanges(rgAtlas[static_cast<size_t>(iRow)].iZone, 0, &ciCore)) {
+  if (!DisplayTimezoneChanges(pcity->iZone, 0, &ciCore)) {
     PrintWarning("Couldn't get time zone data!");
     return 1;
   }

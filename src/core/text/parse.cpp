@@ -333,6 +333,11 @@ double RFromSz(const char* text) {
   return std::strtod(text, nullptr);
 }
 
+bool FExpressionSz(const char* text) {
+  const std::string_view szTrim = Trim(text);
+  return !szTrim.empty() && szTrim[0] == chExpression;
+}
+
 int NParseSz(const char* text, int kind) {
   std::string_view szTrim = Trim(text);
   if (!szTrim.empty() && szTrim[0] == chExpression) return NParseExpression(szTrim.substr(1));

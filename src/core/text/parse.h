@@ -44,3 +44,7 @@ double RParseSz(const char* text, int kind);
 // Plain numbers and the day, month, sign, object, aspect and system numbers must be whole: "12abc" is no number.
 bool FValueN(const char* text, int kind, int& n);
 bool FValueR(const char* text, int kind, double& r);
+
+// True when the readers above would run text as an expression: its first byte after leading blanks and control
+// bytes is '~'. Readers of files that other programs write refuse such fields, which are data, not commands.
+bool FExpressionSz(const char* text);

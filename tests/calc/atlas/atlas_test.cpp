@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,7 +65,8 @@ TEST(AtlasRows, ScoresFavourWholeNamesWordsAndThePlace) {
                             "80.38\t43.2\ton\tParis\tAmerica/Toronto\n"
                             "0\t49\tGB\tParis\tEurope/London\n"));
   ASSERT_EQ(is.nAtlasRows, 8);
-  EXPECT_EQ(rgAtlas[1].iZone, IznFromName("Europe/Paris"));  // An empty zone repeats the row before.
+  ASSERT_NE(PAtlasCity(1), nullptr);
+  EXPECT_EQ(PAtlasCity(1)->iZone, IznFromName("Europe/Paris"));  // An empty zone repeats the row before.
   EXPECT_EQ(SzCity(5), "Paris, TX, USA");
   EXPECT_EQ(SzCity(6), "Paris, ON, Canada");
   EXPECT_EQ(SzCity(0), "Paris, France");
@@ -92,6 +94,45 @@ TEST(AtlasRows, ScoresFavourWholeNamesWordsAndThePlace) {
   EXPECT_EQ(AtlasMatches("paris", 3).size(), 3u);
 }
 
+// A section read from a file and from another stream gives the same rows: blank lines are no rows, a row found
+// by name has its number in the atlas and the zone of the rows before it, and the file goes on after the section.
+TEST(AtlasRows, RowsFoundByNameAreNumberedInAtlasOrder) {
+  const std::string szSection =
+      "-YY 5\n"
+      "-2.35\t48.85\tFR\tAlpha, a city of a long name to fill the line\tEurope/Paris\n"
+      "\n  \r\n"
+      "0\t49\tFR\tBravo, another city of a long name to fill the line\t\n"
+      "\r\n\n\n"
+      "95.55\t33.66\ttx\tCharlie, a third city of a long name to fill the line\tAmerica/Chicago\n"
+      "   \n"
+      "0\t49\tGB\tDelta\t\n"
+      "0\t0\tGB\tEcho\tEurope/London\r\n";
+  const std::string szAfter = "\n-YY 1\n1\t2\tDE\tOmega\tEurope/Berlin\n";
+  for (const bool fFile : {true, false}) {
+    SCOPED_TRACE(fFile ? "file" : "memory stream");
+    const auto load = [&](const std::string& sz) {
+      if (!fFile) return FLoadSectionsFromText(sz);
+      FILE* file = std::tmpfile();
+      if (file == nullptr) return false;
+      std::fputs(sz.c_str(), file);
+      std::rewind(file);
+      const bool f = FLoadSections(file);
+      std::fclose(file);
+      return f;
+    };
+    ASSERT_TRUE(load(szSection));
+    ASSERT_EQ(is.nAtlasRows, 5);
+    EXPECT_EQ(IAtlasLookup("Delta"), 3);
+    ASSERT_NE(PAtlasCity(3), nullptr);
+    EXPECT_EQ(PAtlasCity(3)->iZone, IznFromName("America/Chicago"));
+    EXPECT_EQ(SzCity(IAtlasLookup("Charlie, TX")).substr(0, 7), "Charlie");
+    EXPECT_EQ(SzCity(IAtlasLookup("echo")), "Echo, United Kingdom");
+    ASSERT_TRUE(load(szSection + szAfter));
+    EXPECT_EQ(is.nAtlasRows, 1);
+    EXPECT_EQ(SzCity(0), "Omega, Germany");
+  }
+}
+
 TEST(AtlasRows, BadRowsFailTheLoadAndLeaveNoCities) {
   const ErrorsContinue errorsContinue;
   struct Case {
@@ -112,7 +153,8 @@ TEST(AtlasRows, BadRowsFailTheLoadAndLeaveNoCities) {
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(FLoadSectionsFromText(c.szText)) << c.szWhat;
+    // Rows are parsed when first needed: a bad row fails the atlas when the cities are all asked for.
+    EXPECT_FALSE(FLoadSectionsFromText(c.szText) && FEnsureAtlas()) << c.szWhat;
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(c.szMessage), std::string::npos) << c.szWhat << ": " << err;
     EXPECT_EQ(is.nAtlasRows, 0) << c.szWhat;
@@ -129,13 +171,13 @@ TEST_F(AtlasFile, BareNamesFindTheLargestPlace) {
   EXPECT_EQ(SzCity(IAtlasLookup("Seattle, WA")), "Seattle, WA, USA");
   EXPECT_EQ(SzCity(IAtlasLookup("Toronto")), "Toronto, ON, Canada");
   EXPECT_EQ(SzCity(IAtlasLookup("Ulm, Germany")), "Ulm, Germany");
-  const AtlasCity& seattle = rgAtlas[IAtlasLookup("Seattle, WA")];
+  const AtlasCity& seattle = *PAtlasCity(IAtlasLookup("Seattle, WA"));
   EXPECT_NEAR(seattle.rLongitude, 122.33, 0.01);  // West positive.
   EXPECT_NEAR(seattle.rLatitude, 47.61, 0.01);
   EXPECT_STREQ(rgszzn[seattle.iZone], "America/Los_Angeles");
   // Zones that the source still names by their retired names take the zone that they follow.
-  EXPECT_STREQ(rgszzn[rgAtlas[IAtlasLookup("Montreal, QC")].iZone], "America/Toronto");
-  EXPECT_STREQ(rgszzn[rgAtlas[IAtlasLookup("Chongqing")].iZone], "Asia/Shanghai");
+  EXPECT_STREQ(rgszzn[PAtlasCity(IAtlasLookup("Montreal, QC"))->iZone], "America/Toronto");
+  EXPECT_STREQ(rgszzn[PAtlasCity(IAtlasLookup("Chongqing"))->iZone], "Asia/Shanghai");
 }
 
 TEST_F(AtlasFile, LookupsChangeOnlyTheChartTheyAreGiven) {
@@ -160,6 +202,7 @@ TEST_F(AtlasFile, NearbyCitiesMatchAFullScan) {
   const struct {
     double lon, lat;
   } points[] = {{-2.3488, 48.85341}, {122.33, 47.61}, {0.0, 89.9}, {-179.9, -45.0}, {0.0, 0.0}};
+  ASSERT_TRUE(FEnsureAtlas());
   for (const auto& p : points) {
     // A full scan without the latitude test, as the reference.
     std::vector<std::pair<int, int>> all;
@@ -181,7 +224,7 @@ TEST_F(AtlasFile, NearbyCitiesMatchAFullScan) {
           << out;
   }
   // The city itself comes first, with the header naming the point; kilometres with metric units.
-  const AtlasCity& paris = rgAtlas[IAtlasLookup("Paris, France")];
+  const AtlasCity& paris = *PAtlasCity(IAtlasLookup("Paris, France"));
   us.fMetricUnits = 1;
   testing::internal::CaptureStdout();
   DisplayAtlasNearby(paris.rLongitude, paris.rLatitude, 0, nullptr, 0);

@@ -175,3 +175,54 @@ TEST_F(AafFiles, BadLinesAreRefusedWithoutHarm) {
     EXPECT_DOUBLE_EQ(ciCore.rZone, 0.0);
   }
 }
+
+// A chart is a record A with its record B; anything else is refused with the file's name, and ciCore keeps
+// the chart it had, also when whole charts came before. Fields are data: a '~' field is never run as an expression.
+TEST_F(AafFiles, OnlyWholeChartsOfDataAreRead) {
+  constexpr const char* szA = "#A93:*,Ann,*,1.7.1990,12:00,New York,*\n";
+  constexpr const char* szB = "#B93:0,40N43,74W00,5W,0\n";
+  constexpr const char* szAWithoutB = "has a #A93 record without its #B93 record.";
+  constexpr const char* szBWithoutA = "has a #B93 record without its #A93 record.";
+  constexpr const char* szCantParse = "has a line that can't be parsed.";
+  struct Case {
+    std::string szFile;
+    const char* szWarning;  // Null for a file that is read.
+  };
+  const Case rgCase[] = {
+      {std::string(szA) + szB, nullptr},
+      {std::string(szA) + szB + "#A93:*,Bob,*,2.8.1991,13:00,London,*\n#B93:0,51N30,0W10,0W,0\n", nullptr},
+      {std::string(szA) + "#A93:*,Bob,*,2.8.1991,13:00,London,*\n" + szB, szAWithoutB},
+      {std::string(szA) + szB + "#A93:*,Bob,*,2.8.1991,13:00,London,*\n", szAWithoutB},
+      {szB, szBWithoutA},
+      {std::string(szA) + szB + szB, szBWithoutA},
+      {"#: only a comment\n", "holds no chart."},
+      {"", "holds no chart."},
+      {std::string("#A93:*,Ann,*,~1.7.1990,12:00,NY,*\n") + szB, szCantParse},
+      {std::string("#A93:*,Ann,*,1.~1.1990,12:00,NY,*\n") + szB, szCantParse},
+      {std::string("#A93:*,Ann,*,1.7.~1990,12:00,NY,*\n") + szB, szCantParse},
+      {std::string("#A93:*,Ann,*,1.7.1990, ~12,NY,*\n") + szB, szCantParse},
+      {std::string(szA) + "#B93:0,~1,74W00,5W,0\n", szCantParse},
+      {std::string(szA) + "#B93:0,40N43, ~1,5W,0\n", szCantParse},
+      {std::string(szA) + "#B93:0,40N43,74W00,~1,0\n", szCantParse},
+      {std::string(szA) + "#B93:0,40N43,74W00,5W,~1\n", szCantParse},
+  };
+  for (const Case& c : rgCase) {
+    SCOPED_TRACE(c.szFile);
+    SetSeattleChart();
+    ciCore = ciMain;
+    err.clear();
+    const int result = Read(c.szFile);
+    if (c.szWarning == nullptr) {
+      EXPECT_EQ(result, 1) << err;
+      const bool fLondon = c.szFile.find("London") != std::string::npos;
+      EXPECT_EQ(ciCore.szName, fLondon ? "Bob" : "Ann");
+      EXPECT_NEAR(ciCore.rLatitude, fLondon ? 51.5 : 40.0 + 43.0 / 60.0, 1e-9);
+      continue;
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(err.find(std::string("The AAF file 'in.aaf' ") + c.szWarning), std::string::npos) << err;
+    EXPECT_EQ(ciCore.szName, "A, B");
+    EXPECT_DOUBLE_EQ(ciCore.rLatitude, 47.6);
+    EXPECT_DOUBLE_EQ(ciCore.rZone, 0.0);
+  }
+}
