@@ -30,7 +30,7 @@ const ErrorCase rgErrorCase[] = {
     {{"-qj", "2451545", "-zv", "abc"}, "Kelvoran: Bad value passed to switch -zv"},
     {{"-rc0", "c.kr", "c.kr", "1", "-1"}, "Kelvoran: Value -1 passed to parameter #4 of switch -r out of range."},
     // Shifts of the moment beyond a few thousand years, each with a chart that converts the moment to whole numbers.
-    {{"-qj", "2451545", "-YzC", "1e308", "-3"}, "passed to switch -Yz out of range."},
+    {{"-qj", "2451545", "-YzC", "1e308", "-3"}, "Kelvoran: Value 1e+308 passed to switch -Yz out of range."},
     {{"-qj", "2451545", "-Yz0", "1e308", "-4"}, "passed to switch -Yz out of range."},
     {{"-qj", "2451545", "-YzO", "-2e8", "-9"}, "Kelvoran: Value -200000000 passed to switch -Yz out of range."},
     {{"-qj", "2451545", "-pd", "1e-308", "-f"}, "passed to switch -pd out of range."},

@@ -56,6 +56,14 @@ std::string SzParamOf(int nParam) {
   std::exit(code < 0 ? -code : code);
 }
 
+// A refused real as the user would recognise it: with its decimals, or in powers of ten when it has more digits
+// than anyone types.
+std::string SzValueShown(double value) {
+  constexpr double rPlainMax = 1e15;
+  if (std::fabs(value) >= rPlainMax) return SzPrintf("%g", value);
+  return FormatR(value, -cDecimalValue);
+}
+
 }  // namespace
 
 void PrintError(std::string_view text) {
@@ -117,7 +125,7 @@ bool FErrorValR(const char* sw, bool fBad, double value, int nParam) {
   if (value == rLarge || !std::isfinite(value))
     ErrorBadValue(sw, nParam);
   else
-    PrintErrorF("Value %s passed to %sswitch %c%s out of range.\n", FormatR(value, -cDecimalValue).c_str(),
+    PrintErrorF("Value %s passed to %sswitch %c%s out of range.\n", SzValueShown(value).c_str(),
                 SzParamOf(nParam).c_str(), chSwitch, sw);
   return true;
 }
