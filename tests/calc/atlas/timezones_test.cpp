@@ -56,6 +56,19 @@ long SystemOffset(time_t t) {
   return tmLocal.tm_gmtoff;
 }
 
+// Puts the TZ variable back as it was when the comparison with the system's clocks is over.
+struct SystemZoneGuard {
+  const char* szOld = getenv("TZ");
+  std::string old = szOld != nullptr ? szOld : "";
+  ~SystemZoneGuard() {
+    if (szOld != nullptr)
+      setenv("TZ", old.c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+};
+
 class ZoneFile : public ::testing::Test {
  protected:
   void SetUp() override { EnsureCommittedZones(); }
@@ -287,8 +300,7 @@ TEST_F(ZoneFile, OffsetsAgreeWithTheSystemTzDatabase) {
   // few differences.
   const int nYearFirst = fSameVersion ? 1900 : 1970;
   const int nYearLast = fSameVersion ? 2036 : std::atoi(ours.c_str()) - 1;
-  const char* szOldTz = getenv("TZ");
-  const std::string oldTz = szOldTz != nullptr ? szOldTz : "";
+  const SystemZoneGuard tzGuard;
   long cCompared = 0, cDiffer = 0;
   std::string firstDiffs;
   testing::internal::CaptureStderr();  // Charts that fall into a skipped hour warn.
@@ -320,11 +332,6 @@ TEST_F(ZoneFile, OffsetsAgreeWithTheSystemTzDatabase) {
     }
   }
   testing::internal::GetCapturedStderr();
-  if (szOldTz != nullptr)
-    setenv("TZ", oldTz.c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
   RecordProperty("compared", std::to_string(cCompared));
   RecordProperty("differ", std::to_string(cDiffer));
   EXPECT_GT(cCompared, 400L * 12 * (nYearLast - nYearFirst) * 9 / 10);
@@ -364,8 +371,7 @@ TEST_F(ZoneFile, EveryClockChangeAgreesWithTheSystemTzDatabase) {
   if (ReadVersion(DataPath("timezone.kr"), "; tzdata version ") !=
       ReadVersion("/usr/share/zoneinfo/tzdata.zi", "# version "))
     GTEST_SKIP() << "the system's tz database is another version than the committed one";
-  const char* szOldTz = getenv("TZ");
-  const std::string oldTz = szOldTz != nullptr ? szOldTz : "";
+  const SystemZoneGuard tzGuard;
   struct tm tmFirst = {}, tmLast = {};
   tmFirst.tm_year = 1850 - 1900;
   tmFirst.tm_mday = 1;
@@ -415,11 +421,6 @@ TEST_F(ZoneFile, EveryClockChangeAgreesWithTheSystemTzDatabase) {
     }
   }
   testing::internal::GetCapturedStderr();
-  if (szOldTz != nullptr)
-    setenv("TZ", oldTz.c_str(), 1);
-  else
-    unsetenv("TZ");
-  tzset();
   RecordProperty("compared", std::to_string(cCompared));
   RecordProperty("differ", std::to_string(cDiffer));
   EXPECT_GT(cCompared, 20000L);
