@@ -10,6 +10,7 @@
 #include "core/model/settings.h"
 #include "core/switches/args.h"
 #include "core/switches/date_tests.h"
+#include "core/switches/search.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
 
@@ -31,10 +32,6 @@ ChartPoints* PcpOfSlot(char chSlot) {
 void KeepGivenPositions(char chSlot) {
   ChartPoints* pcp = PcpOfSlot(chSlot);
   if (pcp != nullptr && ciCore.nMonth == monthPositionsGiven) *pcp = cp0;
-}
-
-bool FPrefixChar(char ch) {
-  return ch == '-' || ch == '/' || ch == ':' || ch == '=' || ch == '_';
 }
 
 // The shapes of the -q forms: the arguments taken, which of them are given, and the parameter numbers of their
@@ -318,10 +315,6 @@ int NRelationOf(char ch, bool fFiles) {
   }
 }
 
-int NProgressKindOf(char ch) {
-  return ch == '0' ? 1 : (ch == '1' ? 2 : 0);
-}
-
 int NSwitchRelation(const SwitchWord& sw) {
   char ch1 = sw.Sub1(), ch2 = sw.Sub2();
   if (sw.fOff) {
@@ -397,7 +390,7 @@ int NSwitchOutput(const SwitchWord& sw) {
   int cUsed = 1;
   // Only the process's own command line carries comment words; elsewhere every word is a switch.
   if (is.fArgvPersistent) {
-    while (cUsed + 1 < sw.argc && !FPrefixChar(sw.argv[cUsed + 1][0])) {
+    while (cUsed + 1 < sw.argc && !FSwitchPrefix(sw.argv[cUsed + 1][0])) {
       is.pszOutputComments.emplace_back(sw.argv[cUsed + 1]);
       cUsed++;
     }

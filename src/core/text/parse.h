@@ -44,3 +44,7 @@ double RParseSz(const char* text, int kind);
 // Plain numbers and the day, month, sign, object, aspect and system numbers must be whole: "12abc" is no number.
 bool FValueN(const char* text, int kind, int& n);
 bool FValueR(const char* text, int kind, double& r);
+
+// The plain ASCII classes that every reader of words uses, whatever the locale.
+bool FDigit(char ch);
+bool FLetter(char ch);
