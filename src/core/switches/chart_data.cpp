@@ -16,9 +16,6 @@
 
 namespace {
 
-inline constexpr double rZoneLimit = 24.0;  // Zones and daylight offsets lie from -24 to 24 hours.
-inline constexpr double rLongitudeLimit = 180.0;
-inline constexpr double rLatitudeLimit = 90.0;
 inline constexpr double rNoonHours = 12.0;
 inline constexpr double rHoursPerDay = 24.0;
 
@@ -91,10 +88,9 @@ bool FChartFromDate(const ChartForm& form, const SwitchWord& sw, ChartInfo* pci)
   const int nShift = form.fDaylightArg ? 1 : 0;  // -qb has the daylight offset before the zone.
   if (FBadMonth("q", ci.nMonth, 1) || FBadDay("q", ci.nDay, ci.nMonth, ci.nYear, 2) ||
       FBadYear("q", ci.nYear, c < 3 ? c : 3) || FBadTime("q", ci.rTime, 4) ||
-      FBadReal("q", ci.rDaylight, -rZoneLimit, rZoneLimit, 5) ||
-      FBadReal("q", ci.rZone, -rZoneLimit, rZoneLimit, 5 + nShift) ||
-      FBadReal("q", ci.rLongitude, -rLongitudeLimit, rLongitudeLimit, 6 + nShift) ||
-      FBadReal("q", ci.rLatitude, -rLatitudeLimit, rLatitudeLimit, 7 + nShift))
+      FBadLimit("q", ci.rDaylight, rZoneLimit, 5) || FBadLimit("q", ci.rZone, rZoneLimit, 5 + nShift) ||
+      FBadLimit("q", ci.rLongitude, rLongitudeLimit, 6 + nShift) ||
+      FBadLimit("q", ci.rLatitude, rLatitudeLimit, 7 + nShift))
     return false;
   *pci = ci;
   return true;
@@ -147,7 +143,7 @@ int NSwitchZone(const SwitchWord& sw) {
   }
   SwitchArgs arg(sw, "z", false);
   rZone = arg.R(1, kindZone);
-  if (arg.FBad() || FBadReal("z", rZone, -rZoneLimit, rZoneLimit, 0)) return nSwitchFailed;
+  if (arg.FBad() || FBadLimit("z", rZone, rZoneLimit, 0)) return nSwitchFailed;
   us.rDefZone = ciCore.rZone = rZone;
   return 1;
 }
@@ -161,7 +157,7 @@ int NSwitchDaylight(const SwitchWord& sw) {
   }
   SwitchArgs arg(sw, "z0", false);
   rDst = arg.R(1, kindDst);
-  if (arg.FBad() || FBadReal("z0", rDst, -rZoneLimit, rZoneLimit, 0)) return nSwitchFailed;
+  if (arg.FBad() || FBadLimit("z0", rDst, rZoneLimit, 0)) return nSwitchFailed;
   us.rDefDaylight = ciCore.rDaylight = rDst;
   return 1;
 }
@@ -170,8 +166,7 @@ int NSwitchLocation(const SwitchWord& sw) {
   SwitchArgs arg(sw, "zl");
   double rLon = arg.R(1, kindLon);
   double rLat = arg.R(2, kindLat);
-  if (arg.FBad() || FBadReal("zl", rLon, -rLongitudeLimit, rLongitudeLimit, 1) ||
-      FBadReal("zl", rLat, -rLatitudeLimit, rLatitudeLimit, 2))
+  if (arg.FBad() || FBadLimit("zl", rLon, rLongitudeLimit, 1) || FBadLimit("zl", rLat, rLatitudeLimit, 2))
     return nSwitchFailed;
   us.rDefLongitude = ciCore.rLongitude = rLon;
   us.rDefLatitude = ciCore.rLatitude = rLat;
