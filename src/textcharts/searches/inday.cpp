@@ -34,16 +34,6 @@ constexpr int cHeldBeforeBatch = 100;  // A continuous search prints a batch onc
 constexpr int cBatch = 50;
 constexpr int cLunarAspectLast = aspSextile;  // Aspects of the Moon that end a void-of-course period.
 constexpr int objLastClassic = objPluto;
-constexpr double rMinutesPerDay = 1440.0;
-constexpr int cSecondsPerDay = 86400;
-constexpr double rHalfCircle = 180.0;
-constexpr double rQuarterCircle = 90.0;
-constexpr double rEpsilon = 1e-9;
-
-// A difference of longitudes brought into -180..180.
-double Wrap(double d) {
-  return std::fabs(d) > rHalfCircle ? d - 360.0 * RSgn(d) : d;
-}
 
 // What one search keeps for its whole run.
 struct InDaySearch {
@@ -192,7 +182,7 @@ void DetectLongitudeAspect(int i, int j, int asp, double t0, double S, DayEvents
   double a1 = cp1.rgObjLon[i], a2 = cp2.rgObjLon[i], b1 = cp1.rgObjLon[j], b2 = cp2.rgObjLon[j];
   double moveA = MinDistance(a1, a2), moveB = MinDistance(b1, b2);
   // The separation changes by no more than the two moves together: far from the angle, nothing can perfect.
-  if (std::fabs(MinDistance(a1, b1) - theta) > moveA + moveB + rEpsilon) return;
+  if (std::fabs(MinDistance(a1, b1) - theta) > moveA + moveB + rMoveSlack) return;
   if (moveB > moveA) {
     SwapR(&a1, &b1);
     SwapR(&a2, &b2);
@@ -201,12 +191,12 @@ void DetectLongitudeAspect(int i, int j, int asp, double t0, double S, DayEvents
   double shift = t2 > t1 ? theta : -theta;
   b1 = Mod(b1 + shift);
   b2 = Mod(b2 + shift);
-  double d1 = Wrap(b1 - a1), d2 = Wrap(b2 - a2);
-  if (MinDistance(Midpoint(a1, a2), Midpoint(b1, b2)) >= rQuarterCircle) return;
+  double d1 = MinDifference(a1, b1), d2 = MinDifference(a2, b2);
+  if (MinDistance(Midpoint(a1, a2), Midpoint(b1, b2)) >= rFarSide) return;
   if (RSgn(d1) == RSgn(d2)) return;
   // Exact at the earlier sample: the interval that ends there has reported it.
   if (d1 == 0.0 && t0 > 0.0) return;
-  double e1 = Wrap(a2 - a1), e2 = Wrap(b2 - b1), g = Wrap(a1 - b1);
+  double e1 = MinDifference(a1, a2), e2 = MinDifference(b1, b2), g = MinDifference(b1, a1);
   double f = e2 != e1 ? g / (e2 - e1) : 0.0;
   // The aspect is exact when the signed separation of j from i reaches the angle on the side where it lies.
   double sep1 = MinDifference(cp1.rgObjLon[i], cp1.rgObjLon[j]), sep2 = MinDifference(cp2.rgObjLon[i], cp2.rgObjLon[j]);

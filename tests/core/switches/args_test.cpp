@@ -13,9 +13,9 @@ TEST(OptionalNumber, EachRuleTakesItsOwnWords) {
     bool fNonzero, fNonzeroOrDigit, fRealOrDigit;
   };
   const Case rgCase[] = {
-      {"5", true, true, true},       {"-3", true, true, true},     {"0", false, true, true},
-      {"0.5", false, true, true},    {".5", false, false, true},   {"-0.5", false, false, true},
-      {"x", false, false, false},    {"-a", false, false, false},  {"", false, false, false},
+      {"5", true, true, true},    {"-3", true, true, true},    {"0", false, true, true},
+      {"0.5", false, true, true}, {".5", false, false, true},  {"-0.5", false, false, true},
+      {"x", false, false, false}, {"-a", false, false, false}, {"", false, false, false},
   };
   for (const Case& c : rgCase) {
     std::string szSwitch = "-w", szWord = c.szWord;
