@@ -221,7 +221,7 @@ bool FReadChartStream(const char* name, FILE* file) {
     CopiedWords copied;
     return FProcessSwitchFile(name, file) != 0;
   }
-  if (ch >= '0' && ch <= '9') return FReadOldChartInfo(file);
+  if (FDigit(static_cast<char>(ch))) return FReadOldChartInfo(file);
   if (ch == 'S') return FReadOldPositions(file);
   PrintWarningF("The chart info file is not in any valid format (character %d).", ch);
   return false;

@@ -4,8 +4,8 @@
 
 #include "core/model/records.h"
 
-inline constexpr int nYearLimit = 9999999;        // Years run from -nYearLimit to nYearLimit.
-inline constexpr double rTimeLow = -2.0;          // A time of day lies above rTimeLow hours and below rTimeHigh.
+inline constexpr int nYearLimit = 9999999;  // Years run from -nYearLimit to nYearLimit.
+inline constexpr double rTimeLow = -2.0;    // A time of day lies above rTimeLow hours and below rTimeHigh.
 inline constexpr double rTimeHigh = 24.0;
 inline constexpr double rZoneLimit = 24.0;        // Zones and daylight offsets lie from -24 to 24 hours.
 inline constexpr double rLongitudeLimit = 180.0;  // Degrees either way of the limit, inclusive.
