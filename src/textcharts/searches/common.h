@@ -84,6 +84,8 @@ void DateAfter(int month, int dayFirst, int year, int days, int* monthOut, int* 
 // The units of the searches' clocks: their moments count minutes from the start of the period searched.
 constexpr double rMinutesPerDay = 1440.0;
 constexpr double rHoursPerDay = 24.0;
+constexpr double rMinutesPerHour = 60.0;
+constexpr int cMinutesPerHour = 60;
 constexpr double rSecondsPerMinute = 60.0;
 constexpr int cSecondsPerMinute = 60;
 constexpr int cSecondsPerHour = 3600;

@@ -93,7 +93,7 @@ void Add(DayEvents* ev, int src, int asp, int dest, double time, double pos1, do
 
 // Casts the day's chart at a minute of the day; the result is in cp0.
 const ChartPoints& CastAt(const DayEvents& ev, double minutes) {
-  CastSample(ev.month, ev.day, ev.year, minutes / 60.0, ciMain, ev.fProgressed);
+  CastSample(ev.month, ev.day, ev.year, minutes / rMinutesPerHour, ciMain, ev.fProgressed);
   return cp0;
 }
 
@@ -281,7 +281,7 @@ int NVoidSeconds(const InDayInfo* rg, int k, int nTotal) {
     if (!FMoonIngress(rg[l])) continue;
     // Whole days between the two dates, across months, years and the calendar reform alike.
     long long dd = MdyToJulian(rg[l].nMonth, rg[l].nDay, rg[l].nYear) - MdyToJulian(e.nMonth, e.nDay, e.nYear);
-    return NClamp(static_cast<double>(dd) * cSecondsPerDay + (rg[l].rTime - e.rTime) * 60.0);
+    return NClamp(static_cast<double>(dd) * cSecondsPerDay + (rg[l].rTime - e.rTime) * rSecondsPerMinute);
   }
   return -1;
 }
@@ -341,13 +341,13 @@ void PrintInDays(InDayInfo* rgEvents, int nPrint, int nTotal, int fProgressed) {
     InDayInfo& e = rgEvents[k];
     int voidSeconds = NVoidSeconds(rgEvents, k, nTotal);
     int minutes = NClamp(e.rTime);
-    int hour = minutes / 60, minute = minutes % 60;
-    int seconds = us.fShowSeconds ? NClamp(e.rTime * 60.0) - minutes * 60 : -1;
+    int hour = minutes / cMinutesPerHour, minute = minutes % cMinutesPerHour;
+    int seconds = us.fShowSeconds ? NClamp(e.rTime * rSecondsPerMinute) - minutes * cSecondsPerMinute : -1;
     ciSave = ciMain;
     ciSave.nMonth = e.nMonth;
     ciSave.nDay = e.nDay;
     ciSave.nYear = e.nYear;
-    ciSave.rTime = e.rTime / 60.0;
+    ciSave.rTime = e.rTime / rMinutesPerHour;
     bool fEclipseAspect = us.fEclipseInfo && !us.fParallels && (e.nAspect == aspConjunct || e.nAspect == aspOpposite);
     if (FHookOn(us.szHookDayEvent) || fEclipseAspect)
       CastSample(e.nMonth, e.nDay, e.nYear, ciSave.rTime, ciMain, fProgressed);
@@ -407,8 +407,8 @@ void PrintInDayEvent(int obj1, int nCode, int nValue, int nVoidSeconds) {
   }
   if (nVoidSeconds >= 0) {
     AnsiColor(kNormal);
-    PrintF(" (v/c %d:%02d", nVoidSeconds / 3600, nVoidSeconds / 60 % 60);
-    if (us.fShowSeconds) PrintF(":%02d", nVoidSeconds % 60);
+    PrintF(" (v/c %d:%02d", nVoidSeconds / cSecondsPerHour, nVoidSeconds / cSecondsPerMinute % cMinutesPerHour);
+    if (us.fShowSeconds) PrintF(":%02d", nVoidSeconds % cSecondsPerMinute);
     PrintCh(')');
   }
   PrintCh('\n');
@@ -446,7 +446,7 @@ void ChartInDaySearch(int fProgressed) {
     CastSample(c.month, c.day, c.year, 0.0, ciMain, fProgressed);
     cp2 = cp0;
     for (int K = 1; K <= divisions; K++) {
-      CastSample(c.month, c.day, c.year, K * 24.0 / divisions, ciMain, fProgressed);
+      CastSample(c.month, c.day, c.year, K * rHoursPerDay / divisions, ciMain, fProgressed);
       cp1 = cp2;
       cp2 = cp0;
       DetectInterval(&search, K, &ev);
