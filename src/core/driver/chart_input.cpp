@@ -12,6 +12,7 @@
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/files/chart_files.h"
+#include "core/files/chart_limits.h"
 #include "core/files/file_search.h"
 #include "core/files/switch_file.h"
 #include "core/model/records.h"
@@ -28,10 +29,6 @@ namespace {
 inline constexpr int nPromptYearLimit = 32000;
 inline constexpr int nCenturyGuess = 1900;  // Two-digit years are not taken to mean the 1900s, but say so.
 inline constexpr int nLeapYear = 0;         // Any day of February up to the 29th is accepted at the prompt.
-inline constexpr double rTimeMin = -2.0, rTimeMax = 24.0;
-inline constexpr double rZoneMax = 24.0;
-inline constexpr double rLonMax = 180.0, rLatMax = 90.0;
-inline constexpr int nOldYearLimit = 10000000;
 inline constexpr double rHalfCircle = 180.0;
 inline constexpr double rCircle = 360.0;
 
@@ -104,12 +101,13 @@ void AskChart() {
   ciCore.nYear = NInputRange("Enter year  for chart (e.g. '2020')   ", -nPromptYearLimit, nPromptYearLimit, kindYear);
   if (ciCore.nYear >= 0 && ciCore.nYear <= 99)
     PrintWarningF("Assuming first century C.E. is really meant instead of %d.", ciCore.nYear + nCenturyGuess);
-  ciCore.rTime = RInputRange("Enter time  for chart (e.g. '18:30' '6:30pm')  ", rTimeMin, rTimeMax, kindTime);
+  ciCore.rTime = RInputRange("Enter time  for chart (e.g. '18:30' '6:30pm')  ", rTimeLow, rTimeHigh, kindTime);
   AskPlace();
-  ciCore.rDaylight = RInputRange("Enter if Daylight time in effect (e.g. 'y' '1')", -rZoneMax, rZoneMax, kindDst);
-  ciCore.rZone = RInputRange("Enter time zone (e.g. '5W' 'ET' for Eastern)   ", -rZoneMax, rZoneMax, kindZone);
-  ciCore.rLongitude = RInputRange("Enter Longitude of place (e.g. '122W20')", -rLonMax, rLonMax, kindLon);
-  ciCore.rLatitude = RInputRange("Enter Latitude  of place (e.g. '47N36') ", -rLatMax, rLatMax, kindLat);
+  ciCore.rDaylight = RInputRange("Enter if Daylight time in effect (e.g. 'y' '1')", -rZoneLimit, rZoneLimit, kindDst);
+  ciCore.rZone = RInputRange("Enter time zone (e.g. '5W' 'ET' for Eastern)   ", -rZoneLimit, rZoneLimit, kindZone);
+  ciCore.rLongitude =
+      RInputRange("Enter Longitude of place (e.g. '122W20')", -rLongitudeLimit, rLongitudeLimit, kindLon);
+  ciCore.rLatitude = RInputRange("Enter Latitude  of place (e.g. '47N36') ", -rLatitudeLimit, rLatitudeLimit, kindLat);
   ciCore.szName = InputString("Enter name or title for chart ");
   PrintSz("\n");
   is.nLinesPrinted = 0;
@@ -120,25 +118,18 @@ bool FReadOldChartInfo(FILE* file) {
   int month = 0, day = 0, year = 0;
   double rTime = 0.0, rZone = 0.0, rLon = 0.0, rLat = 0.0;
   bool fRead = std::fscanf(file, "%d %d %d %lf %lf %lf %lf", &month, &day, &year, &rTime, &rZone, &rLon, &rLat) == 7;
-  rTime = DecToDeg(rTime);
-  rZone = DecToDeg(rZone);
-  rLon = DecToDeg(rLon);
-  rLat = DecToDeg(rLat);
-  bool fOk = fRead && month >= 1 && month <= cSign && day >= 1 && day <= DayInMonth(month, year) && rLat >= -rLatMax &&
-             rLat <= rLatMax && rLon >= -rLonMax && rLon <= rLonMax && rZone >= -rZoneMax && rZone <= rZoneMax &&
-             rTime > rTimeMin && rTime < rTimeMax && year > -nOldYearLimit && year < nOldYearLimit;
-  if (!fOk) {
-    PrintWarning("Values in old style chart info file are out of range.");
-    return false;
-  }
   ChartInfo ci;
   ci.nMonth = month;
   ci.nDay = day;
   ci.nYear = year;
-  ci.rTime = rTime;
-  ci.rZone = rZone;
-  ci.rLongitude = rLon;
-  ci.rLatitude = rLat;
+  ci.rTime = DecToDeg(rTime);
+  ci.rZone = DecToDeg(rZone);
+  ci.rLongitude = DecToDeg(rLon);
+  ci.rLatitude = DecToDeg(rLat);
+  if (!fRead || !FValidChart(ci)) {
+    PrintWarning("Values in old style chart info file are out of range.");
+    return false;
+  }
   ciCore = ci;
   return true;
 }
@@ -242,7 +233,7 @@ bool FReadChartStream(const char* name, FILE* file) {
     }
     return true;
   }
-  if (ch >= '0' && ch <= '9') return FReadOldChartInfo(file);
+  if (FDigit(static_cast<char>(ch))) return FReadOldChartInfo(file);
   if (ch == 'S') return FReadOldPositions(file);
   PrintWarningF("The chart info file is not in any valid format (character %d).", ch);
   return false;

@@ -28,7 +28,9 @@
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/switches/dispatch.h"
+#include "core/switches/frame.h"
 #include "core/switches/program.h"
+#include "core/switches/restrictions.h"
 #include "core/text/alloc.h"
 #include "core/text/file_commit.h"
 #include "core/text/finalize_hook.h"
@@ -53,38 +55,6 @@ bool fChartFromDefaults = false;
 
 // States of the HTML text output.
 enum { htmlNone = 0, htmlColorFont = 1, htmlRaw = 2, htmlPageOpen = 3 };
-
-// Object classes that the class switches turn on and off, with the objects of each.
-struct ObjectClass {
-  int UserOptions::*pfInclude;
-  int objFirst;
-  int objLast;
-};
-constexpr ObjectClass rgClass[] = {
-    {&UserOptions::fIncludeCusps, objFirstCusp, objLastCusp},
-    {&UserOptions::fIncludeUranians, objFirstUranian, objLastUranian},
-    {&UserOptions::fIncludeDwarfs, objFirstDwarf, objLastDwarf},
-    {&UserOptions::fIncludeMoons, objFirstMoon, objLastMoon},
-    {&UserOptions::fIncludeBodyCenters, objFirstCob, objLastCob},
-};
-
-void RestrictRange(int objFirst, int objLast) {
-  for (int obj = objFirst; obj <= objLast; obj++) {
-    ignore[obj] = 1;
-    ignore2[obj] = 1;
-  }
-}
-
-// The objects of each class switched off become restricted for charts in general and for second charts.
-void RestrictSwitchedOffClasses() {
-  for (const ObjectClass& oc : rgClass)
-    if (!(us.*oc.pfInclude)) RestrictRange(oc.objFirst, oc.objLast);
-  if (us.nStarMode == 0) RestrictRange(objFirstStar, objLastStar);
-}
-
-bool FSwitchPrefix(char ch) {
-  return ch == '-' || ch == '/' || ch == ':' || ch == '=' || ch == '_';
-}
 
 // Quotes a file name for the -i line, with the quote character that the name does not hold.
 std::string QuotedFileName(const std::string& name) {

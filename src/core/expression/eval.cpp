@@ -52,14 +52,6 @@ unsigned char ChFold(unsigned char ch, bool fFold) {
   return fFold && ch >= 'a' && ch <= 'z' ? static_cast<unsigned char>(ch - 'a' + 'A') : ch;
 }
 
-bool FDigit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
-bool FLetter(char ch) {
-  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
-
 int16_t Cell(int value) {
   return static_cast<int16_t>(static_cast<uint16_t>(value));
 }

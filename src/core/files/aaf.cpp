@@ -2,15 +2,14 @@
 // one chart of an "#A93:" record (name, date, time, place) and a "#B93:" record (position, zone, daylight), and
 // reads those records into ciCore.
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calc/clock.h"
 #include "core/base/strings.h"
 #include "core/files/chart_files.h"
+#include "core/files/chart_limits.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -27,9 +26,6 @@ constexpr const char* szEmptyField = "*";
 constexpr char chDaylightLmt = 'L';     // Local mean time without daylight saving.
 constexpr char chDaylightDouble = 'D';  // Two hours of daylight saving.
 constexpr double rDaylightDouble = 2.0;
-constexpr double rTimeMin = -2.0, rTimeMax = 24.0;
-constexpr double rZoneMax = 24.0, rLonMax = 180.0, rLatMax = 90.0;
-constexpr int nYearMax = 9999999;
 
 // -------------------------------------------------------------------------------------------------------------
 // Writing.
@@ -140,11 +136,7 @@ bool FNumberLike(std::string_view sz) {
   return ich < sz.size() && std::isdigit(static_cast<unsigned char>(sz[ich]));
 }
 
-bool FInRange(double r, double lo, double hi) {
-  return std::isfinite(r) && r >= lo && r <= hi;
-}
-
-// "day.month.year": a number, a month number or name, and a year.
+// "day.month.year": a number (or expression), a month number or name, and a year.
 bool FParseDate(const std::string& sz, ChartInfo* pci) {
   const size_t ichDot1 = sz.find('.');
   const size_t ichDot2 = ichDot1 == std::string::npos ? std::string::npos : sz.find('.', ichDot1 + 1);
@@ -158,8 +150,7 @@ bool FParseDate(const std::string& sz, ChartInfo* pci) {
   if (!FValueN(szMonthText.c_str(), kindMonth, month) || !FValueN(szYear.c_str(), kindYear, year) ||
       !FValueN(szDay.c_str(), kindPlain, day))
     return false;
-  if (month < 1 || month > cSign || year < -nYearMax || year > nYearMax) return false;
-  if (day < 1 || day > DayInMonth(month, year)) return false;
+  if (!FValidChartDate(month, day, year)) return false;
   pci->nMonth = month;
   pci->nDay = day;
   pci->nYear = year;
@@ -195,9 +186,7 @@ bool FParseRecordA(std::string_view szBody, ChartInfo* pci) {
   if (!FParseDate(SzField(rgsz, fieldDate), &ci)) return false;
   const std::string szTime = SzTrimLeft(SzField(rgsz, fieldTime));
   double rTime = 0.0;
-  if (FExpressionSz(szTime.c_str()) || !FValueR(szTime.c_str(), kindTime, rTime) || rTime <= rTimeMin ||
-      rTime >= rTimeMax)
-    return false;
+  if (FExpressionSz(szTime.c_str()) || !FValueR(szTime.c_str(), kindTime, rTime) || !FValidTime(rTime)) return false;
   ci.rTime = rTime;
   ci.szName = SzJoin(SzField(rgsz, fieldFirstName), " ", SzField(rgsz, fieldSurname));
   ci.szPlace = SzJoin(SzField(rgsz, fieldPlace), ", ", SzCountry(SzField(rgsz, fieldCountry)));
@@ -228,8 +217,8 @@ bool FParseRecordB(std::string_view szBody, ChartInfo* pci) {
       (szZone != szEmptyField && !FValueR(szZone.c_str(), kindZone, rZone)))
     return false;
   const double rDaylight = RDaylightField(SzTrimLeft(rgsz[fieldDaylight]));
-  if (!FInRange(rLat, -rLatMax, rLatMax) || !FInRange(rLon, -rLonMax, rLonMax) ||
-      !FInRange(rZone, -rZoneMax, rZoneMax) || !FInRange(rDaylight, -rZoneMax, rZoneMax))
+  if (!FWithinLimit(rLat, rLatitudeLimit) || !FWithinLimit(rLon, rLongitudeLimit) || !FWithinLimit(rZone, rZoneLimit) ||
+      !FWithinLimit(rDaylight, rZoneLimit))
     return false;
   pci->rLatitude = rLat;
   pci->rLongitude = rLon;

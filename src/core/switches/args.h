@@ -12,6 +12,22 @@
 bool FArgN(const char* szName, const char* sz, int nParam, int kind, int& n);
 bool FArgR(const char* szName, const char* sz, int nParam, int kind, double& r);
 
+// The rules by which an optional numeric argument counts as given; a word that does not count stays for the
+// interpreter as a switch of its own.
+enum OptionalRule {
+  optNonzero,         // Its whole-number value is nonzero: "0" and a word that is no number are not taken.
+  optNonzeroOrDigit,  // As optNonzero, and also a word that starts with a digit, so that "0" is taken.
+  optRealOrDigit,     // Its real value is nonzero (".5" counts), or it starts with a digit.
+};
+
+// Whether word i after the switch word is there and is an optional number by the rule.
+bool FOptionalNumber(const SwitchWord& sw, int i, OptionalRule rule = optNonzero);
+
+// The optional count of a switch: the word after it when FOptionalNumber takes it, tested from nMin to nMax (the
+// messages name parameter nParam, none for 0) and then stored in *pn. The words used, 0 or 1, or nSwitchFailed
+// after the message.
+int NOptionalCount(const SwitchWord& sw, const char* szName, int nParam, int nMin, int nMax, int* pn);
+
 class SwitchArgs {
  public:
   // With fNumbered the messages name the parameter by its word number, as for switches of several arguments.

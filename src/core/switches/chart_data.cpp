@@ -10,14 +10,12 @@
 #include "core/model/settings.h"
 #include "core/switches/args.h"
 #include "core/switches/date_tests.h"
+#include "core/switches/search.h"
 #include "core/text/messages.h"
 #include "core/text/parse.h"
 
 namespace {
 
-inline constexpr double rZoneLimit = 24.0;  // Zones and daylight offsets lie from -24 to 24 hours.
-inline constexpr double rLongitudeLimit = 180.0;
-inline constexpr double rLatitudeLimit = 90.0;
 inline constexpr double rNoonHours = 12.0;
 inline constexpr double rHoursPerDay = 24.0;
 
@@ -31,10 +29,6 @@ ChartPoints* PcpOfSlot(char chSlot) {
 void KeepGivenPositions(char chSlot) {
   ChartPoints* pcp = PcpOfSlot(chSlot);
   if (pcp != nullptr && ciCore.nMonth == monthPositionsGiven) *pcp = cp0;
-}
-
-bool FPrefixChar(char ch) {
-  return ch == '-' || ch == '/' || ch == ':' || ch == '=' || ch == '_';
 }
 
 // The shapes of the -q forms: the arguments taken, which of them are given, and the parameter numbers of their
@@ -94,10 +88,9 @@ bool FChartFromDate(const ChartForm& form, const SwitchWord& sw, ChartInfo* pci)
   const int nShift = form.fDaylightArg ? 1 : 0;  // -qb has the daylight offset before the zone.
   if (FBadMonth("q", ci.nMonth, 1) || FBadDay("q", ci.nDay, ci.nMonth, ci.nYear, 2) ||
       FBadYear("q", ci.nYear, c < 3 ? c : 3) || FBadTime("q", ci.rTime, 4) ||
-      FBadReal("q", ci.rDaylight, -rZoneLimit, rZoneLimit, 5) ||
-      FBadReal("q", ci.rZone, -rZoneLimit, rZoneLimit, 5 + nShift) ||
-      FBadReal("q", ci.rLongitude, -rLongitudeLimit, rLongitudeLimit, 6 + nShift) ||
-      FBadReal("q", ci.rLatitude, -rLatitudeLimit, rLatitudeLimit, 7 + nShift))
+      FBadLimit("q", ci.rDaylight, rZoneLimit, 5) || FBadLimit("q", ci.rZone, rZoneLimit, 5 + nShift) ||
+      FBadLimit("q", ci.rLongitude, rLongitudeLimit, 6 + nShift) ||
+      FBadLimit("q", ci.rLatitude, rLatitudeLimit, 7 + nShift))
     return false;
   *pci = ci;
   return true;
@@ -150,7 +143,7 @@ int NSwitchZone(const SwitchWord& sw) {
   }
   SwitchArgs arg(sw, "z", false);
   rZone = arg.R(1, kindZone);
-  if (arg.FBad() || FBadReal("z", rZone, -rZoneLimit, rZoneLimit, 0)) return nSwitchFailed;
+  if (arg.FBad() || FBadLimit("z", rZone, rZoneLimit, 0)) return nSwitchFailed;
   us.rDefZone = ciCore.rZone = rZone;
   return 1;
 }
@@ -164,7 +157,7 @@ int NSwitchDaylight(const SwitchWord& sw) {
   }
   SwitchArgs arg(sw, "z0", false);
   rDst = arg.R(1, kindDst);
-  if (arg.FBad() || FBadReal("z0", rDst, -rZoneLimit, rZoneLimit, 0)) return nSwitchFailed;
+  if (arg.FBad() || FBadLimit("z0", rDst, rZoneLimit, 0)) return nSwitchFailed;
   us.rDefDaylight = ciCore.rDaylight = rDst;
   return 1;
 }
@@ -173,8 +166,7 @@ int NSwitchLocation(const SwitchWord& sw) {
   SwitchArgs arg(sw, "zl");
   double rLon = arg.R(1, kindLon);
   double rLat = arg.R(2, kindLat);
-  if (arg.FBad() || FBadReal("zl", rLon, -rLongitudeLimit, rLongitudeLimit, 1) ||
-      FBadReal("zl", rLat, -rLatitudeLimit, rLatitudeLimit, 2))
+  if (arg.FBad() || FBadLimit("zl", rLon, rLongitudeLimit, 1) || FBadLimit("zl", rLat, rLatitudeLimit, 2))
     return nSwitchFailed;
   us.rDefLongitude = ciCore.rLongitude = rLon;
   us.rDefLatitude = ciCore.rLatitude = rLat;
@@ -319,10 +311,6 @@ int NRelationOf(char ch, bool fFiles) {
   }
 }
 
-int NProgressKindOf(char ch) {
-  return ch == '0' ? 1 : (ch == '1' ? 2 : 0);
-}
-
 int NSwitchRelation(const SwitchWord& sw) {
   char ch1 = sw.Sub1(), ch2 = sw.Sub2();
   if (sw.fOff) {
@@ -398,7 +386,7 @@ int NSwitchOutput(const SwitchWord& sw) {
   int cUsed = 1;
   // Only the process's own command line carries comment words; elsewhere every word is a switch.
   if (is.fArgvPersistent) {
-    while (cUsed + 1 < sw.argc && !FPrefixChar(sw.argv[cUsed + 1][0])) {
+    while (cUsed + 1 < sw.argc && !FSwitchPrefix(sw.argv[cUsed + 1][0])) {
       is.pszOutputComments.emplace_back(sw.argv[cUsed + 1]);
       cUsed++;
     }

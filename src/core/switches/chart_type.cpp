@@ -22,20 +22,6 @@ inline constexpr int nTextColumnsMax = 200;
 inline constexpr int nGraphicsSizeMin = 180;
 inline constexpr int nGraphicsSizeMax = 4096;
 
-// The optional number after a switch: taken when the next word reads as nonzero. 0 when there is none, and
-// nOptionalBad after the message when the word taken is no whole number ("12abc").
-constexpr int nOptionalBad = INT_MIN;
-int NOptionalArg(const SwitchWord& sw, const char* szName, bool fNumbered) {
-  if (sw.argc <= 1 || NFromSz(sw.argv[1]) == 0) return 0;
-  SwitchArgs arg(sw, szName, fNumbered);
-  const int n = arg.N(1);
-  return arg.FBad() ? nOptionalBad : n;
-}
-
-bool FDigit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
 int NSwitchV(const SwitchWord& sw) {
   if (sw.Sub1() == '3')
     ApplyFlagRule(us.fShowDecanColumn, sw);
@@ -47,14 +33,8 @@ int NSwitchV(const SwitchWord& sw) {
 
 int NSwitchW(const SwitchWord& sw) {
   if (sw.Sub1() == '0') ApplyFlagRule(us.fWheelHouseOrderAlt, sw);
-  int nRows = NOptionalArg(sw, "w", false);
-  if (nRows == nOptionalBad) return nSwitchFailed;
-  int cUsed = 0;
-  if (nRows != 0) {
-    if (FErrorValN("w", nRows < 1 || nRows > nWheelRowsMax, nRows, 0)) return nSwitchFailed;
-    us.nWheelRows = nRows;
-    cUsed = 1;
-  }
+  const int cUsed = NOptionalCount(sw, "w", 0, 1, nWheelRowsMax, &us.nWheelRows);
+  if (cUsed == nSwitchFailed) return nSwitchFailed;
   ApplyFlagRule(us.fShowHouseWheel, sw);
   return cUsed;
 }
@@ -69,7 +49,7 @@ int NSwitchGeometry(const SwitchWord& sw) {
   SwitchArgs arg(sw, "geometry");
   int nX = arg.N(1);
   // The second size is optional: taken when it reads nonzero.
-  int nY = sw.argc > 2 && NFromSz(sw.argv[2]) != 0 ? arg.N(2) : 0;
+  int nY = FOptionalNumber(sw, 2) ? arg.N(2) : 0;
   if (arg.FBad()) return nSwitchFailed;
   int cUsed = 2;
   if (nY == 0) {
@@ -139,22 +119,15 @@ int NSwitchZ(const SwitchWord& sw) {
 
 int NSwitchL(const SwitchWord& sw) {
   if (sw.Sub1() == '0') ApplyFlagRule(us.fAstroCrossings, sw);
-  int nStep = NOptionalArg(sw, "L", true);
-  if (nStep == nOptionalBad) return nSwitchFailed;
-  int cUsed = 0;
-  if (nStep != 0) {
-    if (FErrorValN("L", nStep < 1 || nStep > nAstroStepMax, nStep, 1)) return nSwitchFailed;
-    us.nAstroStep = nStep;
-    cUsed = 1;
-    if (sw.argc > 2) {
-      if (NFromSz(sw.argv[2]) != 0 || FDigit(sw.argv[2][0])) {
-        SwitchArgs arg(sw, "L0");
-        int nDist = arg.N(2);
-        if (arg.FBad() || FErrorValN("L0", nDist < 0 || nDist > nAstroCrossDistMax, nDist, 2)) return nSwitchFailed;
-        us.nAstroCrossDist = nDist;
-        cUsed = 2;
-      }
-    }
+  int cUsed = NOptionalCount(sw, "L", 1, 1, nAstroStepMax, &us.nAstroStep);
+  if (cUsed == nSwitchFailed) return nSwitchFailed;
+  // The distance is looked for only after a step.
+  if (cUsed != 0 && FOptionalNumber(sw, 2, optNonzeroOrDigit)) {
+    SwitchArgs arg(sw, "L0");
+    int nDist = arg.N(2);
+    if (arg.FBad() || FErrorValN("L0", nDist < 0 || nDist > nAstroCrossDistMax, nDist, 2)) return nSwitchFailed;
+    us.nAstroCrossDist = nDist;
+    cUsed = 2;
   }
   ApplyFlagRule(us.fShowAstroLines, sw);
   return cUsed;
@@ -177,14 +150,8 @@ int NSwitchE(const SwitchWord& sw) {
 }
 
 int NSwitchP(const SwitchWord& sw) {
-  int nCount = NOptionalArg(sw, "P", false);
-  if (nCount == nOptionalBad) return nSwitchFailed;
-  int cUsed = 0;
-  if (nCount != 0) {
-    if (FErrorValN("P", nCount < 1 || nCount > nArabicCountMax, nCount, 0)) return nSwitchFailed;
-    us.nArabicCount = nCount;
-    cUsed = 1;
-  }
+  const int cUsed = NOptionalCount(sw, "P", 0, 1, nArabicCountMax, &us.nArabicCount);
+  if (cUsed == nSwitchFailed) return nSwitchFailed;
   char ch = sw.Sub1();
   if (ch == 'f' || ch == 'n' || ch == 'z') {
     us.nArabicMode = ch;
@@ -197,14 +164,9 @@ int NSwitchP(const SwitchWord& sw) {
 }
 
 int NSwitchN(const SwitchWord& sw) {
-  int nRows = NOptionalArg(sw, "N", false);
-  if (nRows == nOptionalBad) return nSwitchFailed;
-  int cUsed = 0;
-  if (nRows != 0) {
-    if (FErrorValN("N", nRows < 1, nRows, 0)) return nSwitchFailed;  // A list of no rows or fewer is no list.
-    us.nAtlasRows = nRows;
-    cUsed = 1;
-  }
+  // A list of no rows or fewer is no list.
+  const int cUsed = NOptionalCount(sw, "N", 0, 1, INT_MAX, &us.nAtlasRows);
+  if (cUsed == nSwitchFailed) return nSwitchFailed;
   if (sw.Sub1() == 'l')
     ApplyFlagRule(us.fShowAtlasNearby, sw);
   else if (sw.Sub1() == 'z')
@@ -215,14 +177,8 @@ int NSwitchN(const SwitchWord& sw) {
 }
 
 int NSwitchI(const SwitchWord& sw) {
-  int nColumns = NOptionalArg(sw, "I", false);
-  if (nColumns == nOptionalBad) return nSwitchFailed;
-  int cUsed = 0;
-  if (nColumns != 0) {
-    if (FErrorValN("I", nColumns < nTextColumnsMin || nColumns > nTextColumnsMax, nColumns, 0)) return nSwitchFailed;
-    us.nTextColumns = nColumns;
-    cUsed = 1;
-  }
+  const int cUsed = NOptionalCount(sw, "I", 0, nTextColumnsMin, nTextColumnsMax, &us.nTextColumns);
+  if (cUsed == nSwitchFailed) return nSwitchFailed;
   ApplyFlagRule(us.fShowInterpretation, sw);
   return cUsed;
 }

@@ -2,15 +2,14 @@
 // and parameter number when the value fails, and returns true then. Values that are not finite always fail.
 #pragma once
 
-inline constexpr int nYearLimit = 9999999;  // Years run from -nYearLimit to nYearLimit.
+#include "core/files/chart_limits.h"
 
 bool FBadMonth(const char* szSwitch, int month, int nParam);
 bool FBadDay(const char* szSwitch, int day, int month, int year, int nParam);
 bool FBadYear(const char* szSwitch, int year, int nParam);
-// Times lie above -2 hours and below 24.
 bool FBadTime(const char* szSwitch, double time, int nParam);
-// A real value from lo to hi inclusive: zones, daylight offsets, longitudes, latitudes.
-bool FBadReal(const char* szSwitch, double value, double lo, double hi, int nParam);
+// A real value from -limit to limit: zones, daylight offsets, longitudes, latitudes.
+bool FBadLimit(const char* szSwitch, double value, double limit, int nParam);
 
 // Searches and lists over years span at most this many years either way.
 inline constexpr int cSpanYearsMax = 10000;

@@ -109,14 +109,7 @@ SwitchPrefix PrefixOfWord(const char* word) {
     case '=': prefix.fOn = 1; break;
     default: prefix.fToggle = 1; break;
   }
-  switch (word[0]) {
-    case '-':
-    case '/':
-    case ':':
-    case '=':
-    case '_': prefix.iLetter = 1; break;
-    default: break;
-  }
+  prefix.iLetter = FSwitchPrefix(word[0]) ? 1 : 0;
   return prefix;
 }
 

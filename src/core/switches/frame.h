@@ -14,6 +14,12 @@ struct SwitchWord {
   char Sub2() const { return Sub1() ? argv[0][iAfterLetter + 1] : '\0'; }
 };
 
+// The characters that may open a switch word: '-', '/', ':', '=' and '_'. A word that starts with one is a switch,
+// not a file name or an argument.
+inline constexpr bool FSwitchPrefix(char ch) {
+  return ch == '-' || ch == '/' || ch == ':' || ch == '=' || ch == '_';
+}
+
 // Results of a handler besides the number of argument words it consumed.
 inline constexpr int nSwitchFailed = -1;  // A message was printed; the interpreter returns 0.
 inline constexpr int nSwitchLocked = -2;  // Refused by a permanent lock; the interpreter returns -1.

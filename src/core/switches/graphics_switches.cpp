@@ -40,13 +40,6 @@ void ApplySelector(int& field, int value, const SwitchWord& sw) {
     field = 0;
 }
 
-// An optional number counts as present when it parses nonzero or starts with '0'.
-bool FOptionalNumber(const SwitchWord& sw, int i) {
-  if (i >= sw.argc) return false;
-  const char* s = sw.argv[i];
-  return s[0] == '0' || RFromSz(s) != 0.0;
-}
-
 bool FRefusedInWindow(const char* name) {
   if (!is.fWindowCommandLine) return false;
   ErrorArgv(name);
@@ -67,13 +60,13 @@ void ChartDataEntered() {
 // Rotation [and tilt] of -XG, -XX, -XW and -XP; returns the words used, or nSwitchFailed.
 int NViewArgs(const SwitchWord& sw, const char* name, bool fTilt) {
   int used = 0;
-  if (FOptionalNumber(sw, 1)) {
+  if (FOptionalNumber(sw, 1, optRealOrDigit)) {
     double r = 0.0;
     if (!FArgR(name, sw.argv[1], 1, kindPlain, r)) return nSwitchFailed;
     if (FErrorValR(name, !(r >= 0.0 && r <= rRotationMax), r, 1)) return nSwitchFailed;
     gs.rViewRotation = r;
     used = 1;
-    if (fTilt && FOptionalNumber(sw, 2)) {
+    if (fTilt && FOptionalNumber(sw, 2, optRealOrDigit)) {
       double t = 0.0;
       if (!FArgR(name, sw.argv[2], 2, kindPlain, t)) return nSwitchFailed;
       if (FErrorValR(name, !(t >= -90.0 && t <= 90.0), t, 2)) return nSwitchFailed;
@@ -124,7 +117,7 @@ int NSwitchSize(const SwitchWord& sw) {
   if (!FArgN("Xw", sw.argv[1], 1, kindPlain, w)) return nSwitchFailed;
   int h = w, used = 1;
   if (FErrorValN("Xw", fBad(w), w, 1)) return nSwitchFailed;
-  if (sw.argc > 2 && (sw.argv[2][0] == '0' || NFromSz(sw.argv[2]) != 0)) {
+  if (FOptionalNumber(sw, 2, optNonzeroOrDigit)) {
     if (!FArgN("Xw", sw.argv[2], 2, kindPlain, h)) return nSwitchFailed;
     if (FErrorValN("Xw", fBad(h), h, 2)) return nSwitchFailed;
     used = 2;
@@ -212,7 +205,7 @@ int NSwitchTelescope(const SwitchWord& sw) {
   int used = 0;
   if (sw.argc > 1 && sw.argv[1][0] != '-' && sw.argv[1][0] != '=' && sw.argv[1][0] != '_') {
     int obj = NParseSz(sw.argv[1], kindObject);
-    if (obj >= 0 || std::isdigit(static_cast<unsigned char>(sw.argv[1][0]))) {
+    if (obj >= 0 || FDigit(sw.argv[1][0])) {
       if (!FArgN("XZ", sw.argv[1], 1, kindObject, obj)) return nSwitchFailed;
       gs.nTelescopeObject = FValidObj(obj) ? obj : -1;
       used = 1;
@@ -224,7 +217,7 @@ int NSwitchTelescope(const SwitchWord& sw) {
 
 int NSwitchAnimation(const SwitchWord& sw) {
   int n = 10, used = 0;
-  if (FOptionalNumber(sw, 1)) {
+  if (FOptionalNumber(sw, 1, optRealOrDigit)) {
     if (!FArgN("Xn", sw.argv[1], 1, kindPlain, n)) return nSwitchFailed;
     used = n != 0 ? 1 : 0;
     if (n == 0) n = 10;
@@ -344,11 +337,11 @@ int NSwitchDecor(const SwitchWord& sw) {
   if (!FArgN("YXv", sw.argv[1], 1, kindPlain, style)) return nSwitchFailed;
   if (FErrorValN("YXv", style < 0 || style > 2, style, 1)) return nSwitchFailed;
   int used = 1, size = gs.nDecorSize, lines = gs.nDecorLines;
-  if (sw.argc > 2 && std::isdigit(static_cast<unsigned char>(sw.argv[2][0]))) {
+  if (sw.argc > 2 && FDigit(sw.argv[2][0])) {
     if (!FArgN("YXv", sw.argv[2], 2, kindPlain, size)) return nSwitchFailed;
     if (FErrorValN("YXv", size < 0 || size > 100, size, 2)) return nSwitchFailed;
     used = 2;
-    if (sw.argc > 3 && std::isdigit(static_cast<unsigned char>(sw.argv[3][0]))) {
+    if (sw.argc > 3 && FDigit(sw.argv[3][0])) {
       if (!FArgN("YXv", sw.argv[3], 3, kindPlain, lines)) return nSwitchFailed;
       if (FErrorValN("YXv", lines < 1 || lines > 1000, lines, 3)) return nSwitchFailed;
       used = 3;

@@ -1,6 +1,5 @@
 #include "core/switches/objects_calc.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 
@@ -106,19 +105,16 @@ int NSwitchAspects(const SwitchWord& sw) {
 // -c3: an optional method 1 to 3 (0 and below turn the three-dimensional houses off), then the flag rule.
 int NSwitchHouses3D(const SwitchWord& sw) {
   int cUsed = 0;
-  if (sw.argc > 1) {
-    const char* sz = sw.argv[1];
+  if (FOptionalNumber(sw, 1, optNonzeroOrDigit)) {
     SwitchArgs arg(sw, "c3", false);
-    if (NFromSz(sz) != 0 || std::isdigit(static_cast<unsigned char>(sz[0]))) {
-      const int n = arg.N(1);
-      if (arg.FBad() || FErrorValN("c3", n > nHouse3DModeMax, n, 0)) return nSwitchFailed;
-      if (n < 1) {
-        us.fHouses3D = 0;
-        return 0;
-      }
-      us.nHouse3DMode = n;
-      cUsed = 1;
+    const int n = arg.N(1);
+    if (arg.FBad() || FErrorValN("c3", n > nHouse3DModeMax, n, 0)) return nSwitchFailed;
+    if (n < 1) {
+      us.fHouses3D = 0;
+      return 0;
     }
+    us.nHouse3DMode = n;
+    cUsed = 1;
   }
   ApplyFlagRule(us.fHouses3D, sw);
   return cUsed;
@@ -137,15 +133,13 @@ int NSwitchHouseSystem(const SwitchWord& sw) {
 // -s: an optional zodiac offset, then the display format or the sidereal flag.
 int NSwitchZodiac(const SwitchWord& sw) {
   int cUsed = 0;
-  if (sw.argc > 1) {
-    const char* sz = sw.argv[1];
-    if (RFromSz(sz) != 0.0 || sz[0] == '~' || std::isdigit(static_cast<unsigned char>(sz[0]))) {
-      SwitchArgs arg(sw, "s", false);
-      const double r = arg.R(1);
-      if (arg.FBad() || FErrorValR("s", FOutR(r, -rOrbMax, rOrbMax), r, 0)) return nSwitchFailed;
-      us.rZodiacShift = r;
-      cUsed = 1;
-    }
+  // An expression is taken even when its value is 0.
+  if (FOptionalNumber(sw, 1, optRealOrDigit) || (sw.argc > 1 && sw.argv[1][0] == '~')) {
+    SwitchArgs arg(sw, "s", false);
+    const double r = arg.R(1);
+    if (arg.FBad() || FErrorValR("s", FOutR(r, -rOrbMax, rOrbMax), r, 0)) return nSwitchFailed;
+    us.rZodiacShift = r;
+    cUsed = 1;
   }
   switch (sw.Sub1()) {
     case 'z': us.nPosFormat = dispZodiac; break;
@@ -193,7 +187,7 @@ int NSwitchAngleObject(const SwitchWord& sw, char chLetter) {
 // -4: an optional nesting, taken only from a word that starts like a number.
 int NSwitchDwads(const SwitchWord& sw) {
   int n = 1, cUsed = 0;
-  if (sw.argc > 1 && (std::isdigit(static_cast<unsigned char>(sw.argv[1][0])) || sw.argv[1][0] == '~')) {
+  if (sw.argc > 1 && (FDigit(sw.argv[1][0]) || sw.argv[1][0] == '~')) {
     SwitchArgs arg(sw, "4", false);
     n = arg.N(1);
     if (arg.FBad()) return nSwitchFailed;
@@ -255,7 +249,7 @@ int NSwitchProgress(const SwitchWord& sw) {
   const char* szSw = sw.argv[0];
   int i = sw.iAfterLetter;
   const char chKind = szSw[i];
-  if (std::isdigit(static_cast<unsigned char>(chKind))) i++;
+  if (FDigit(chKind)) i++;
   const char ch = szSw[i];
   // A ':' prefix on -pd and -pC changes only the factor, as the settings file writes them.
   const bool fKeep = !sw.fToggle && !sw.fOn && (ch == 'd' || ch == 'C');
@@ -338,13 +332,11 @@ int NSwitchEngine(const SwitchWord& sw) {
 // -+ and --: an optional count of days, months of 30 days or years of 365.
 int NSwitchDayOffset(const SwitchWord& sw, bool fForward) {
   int n = 1, cUsed = 0;
-  if (sw.argc > 1) {
-    if (NFromSz(sw.argv[1]) != 0) {
-      SwitchArgs arg(sw, fForward ? "+" : "-", false);
-      n = arg.N(1);
-      if (arg.FBad()) return nSwitchFailed;
-      cUsed = 1;
-    }
+  if (FOptionalNumber(sw, 1)) {
+    SwitchArgs arg(sw, fForward ? "+" : "-", false);
+    n = arg.N(1);
+    if (arg.FBad()) return nSwitchFailed;
+    cUsed = 1;
   }
   const char ch = ChSub1(sw);
   const int nUnit = ch == 'm' ? nDaysMonthUnit : ch == 'y' ? nDaysYearUnit : 1;

@@ -1,6 +1,5 @@
 #include "core/switches/rare.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,7 +32,7 @@ constexpr AngleName rgAngleName[] = {
 
 // The digit after a letter as a number, 0 when it is no digit.
 int NDigit(char ch) {
-  return std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : 0;
+  return FDigit(ch) ? ch - '0' : 0;
 }
 
 void SwitchAnglesAsCusps(const SwitchWord& sw) {

@@ -35,6 +35,13 @@ bool FClassRestrictedInBoth(const ObjClass& cls) {
   return true;
 }
 
+void RestrictClassInBoth(const ObjClass& cls) {
+  for (int obj = cls.objFirst; obj <= cls.objLast; obj++) {
+    ignore[obj] = 1;
+    ignore2[obj] = 1;
+  }
+}
+
 // The class that a restriction sub-letter names, or null: C cusps, U stars, u0 dwarfs, u8 moons, ub centres of
 // body, u (or uu) Uranians, uU stars.
 const ObjClass* PclsFromSubLetters(char ch1, char ch2) {
@@ -158,6 +165,12 @@ void ComputeObjectMax() {
       is.nObjectMax = obj;
       return;
     }
+}
+
+void RestrictSwitchedOffClasses() {
+  for (const ObjClass& cls : rgclsWithFlag)
+    if (!(us.*cls.pfInclude)) RestrictClassInBoth(cls);
+  if (us.nStarMode == 0) RestrictClassInBoth(clsStars);
 }
 
 void AdjustRestrictions() {

@@ -16,3 +16,7 @@ void AdjustRestrictions();
 
 // is.nObjectMax: the highest object unrestricted in ignore or ignore2 (0 when none is).
 void ComputeObjectMax();
+
+// Before a chart is cast: every object of a class switched off (and every star when the stars are off) is
+// restricted for charts in general and for second charts.
+void RestrictSwitchedOffClasses();

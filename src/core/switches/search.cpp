@@ -43,11 +43,6 @@ void ApplySpanRule(const SwitchWord& sw, char chSpan) {
   us.fSpanYear = (chSpan == 'y' || chSpan == 'Y') ? us.fSpanMonth : 0;
 }
 
-// The progression kind given by a digit after p: 0 and 1 select the solar-arc forms.
-int NProgressKindOf(char ch) {
-  return ch == '0' ? 1 : (ch == '1' ? 2 : 0);
-}
-
 // A date read from switch arguments; tested before ciTran takes it.
 struct PeriodDate {
   int month = 1;
@@ -79,15 +74,8 @@ int NSwitchDayEvents(const SwitchWord& sw) {
     }
     ApplySpanRule(sw, ch);
   } else {
-    int nDivisions = sw.argc > 1 ? NFromSz(sw.argv[1]) : 0;
-    if (nDivisions != 0) {
-      SwitchArgs arg(sw, "d", false);
-      nDivisions = arg.N(1);
-      if (arg.FBad() || FErrorValN("d", nDivisions < 1 || nDivisions > nSearchDivisionsMax, nDivisions, 0))
-        return nSwitchFailed;
-      us.nSearchDivisions = nDivisions;
-      cUsed = 1;
-    }
+    cUsed = NOptionalCount(sw, "d", 0, 1, nSearchDivisionsMax, &us.nSearchDivisions);
+    if (cUsed == nSwitchFailed) return nSwitchFailed;
   }
   ApplyFlagRule(us.fShowDayEvents, sw);
   return cUsed;
@@ -375,4 +363,8 @@ int NProcessSwitchesSearch(const SwitchWord& sw) {
   }
   ErrorSwitch(sw.argv[0]);
   return nSwitchFailed;
+}
+
+int NProgressKindOf(char ch) {
+  return ch == '0' ? 1 : (ch == '1' ? 2 : 0);
 }

@@ -49,13 +49,6 @@ constexpr ZoneName rgZone[] = {
 };
 static_assert(std::size(rgZone) == 72);
 
-bool FDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool FLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // The text without the control bytes and blanks around it.
 std::string_view Trim(std::string_view sz) {
   while (!sz.empty() && static_cast<unsigned char>(sz.front()) <= ' ') sz.remove_prefix(1);
@@ -426,4 +419,12 @@ bool FValueR(const char* text, int kind, double& r) {
   if (!std::isfinite(rValue)) return false;
   r = rValue;
   return true;
+}
+
+bool FDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+bool FLetter(char ch) {
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
 }

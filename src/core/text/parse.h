@@ -48,3 +48,7 @@ bool FValueR(const char* text, int kind, double& r);
 // True when the readers above would run text as an expression: its first byte after leading blanks and control
 // bytes is '~'. Readers of files that other programs write refuse such fields, which are data, not commands.
 bool FExpressionSz(const char* text);
+
+// The plain ASCII classes that every reader of words uses, whatever the locale.
+bool FDigit(char ch);
+bool FLetter(char ch);

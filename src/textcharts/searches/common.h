@@ -81,6 +81,23 @@ void SwapTransitRestrictions();
 // skipped and a day past the end of the month carries into the next.
 void DateAfter(int month, int dayFirst, int year, int days, int* monthOut, int* dayOut, int* yearOut);
 
+// The units of the searches' clocks: their moments count minutes from the start of the period searched.
+constexpr double rMinutesPerDay = 1440.0;
+constexpr double rHoursPerDay = 24.0;
+constexpr double rMinutesPerHour = 60.0;
+constexpr int cMinutesPerHour = 60;
+constexpr double rSecondsPerMinute = 60.0;
+constexpr int cSecondsPerMinute = 60;
+constexpr int cSecondsPerHour = 3600;
+constexpr int cSecondsPerDay = 86400;
+
+// Two samples bracket a crossing of a point when the signed difference of longitudes changes its sign, unless they
+// lie this far or farther from the point: then the difference jumped across the opposite point instead.
+constexpr double rFarSide = 90.0;
+
+// Rounding slack of the test that skips a pair too far from an aspect to reach it between two samples.
+constexpr double rMoveSlack = 1e-9;
+
 // The longest that one sample of a search may span while house cusps and the points that move with them (the
 // Ascendant turns once a day) are followed: a quarter of an hour, a few degrees of their motion.
 constexpr double rSampleMinutesFastPoints = 15.0;

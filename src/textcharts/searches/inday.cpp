@@ -34,16 +34,6 @@ constexpr int cHeldBeforeBatch = 100;  // A continuous search prints a batch onc
 constexpr int cBatch = 50;
 constexpr int cLunarAspectLast = aspSextile;  // Aspects of the Moon that end a void-of-course period.
 constexpr int objLastClassic = objPluto;
-constexpr double rMinutesPerDay = 1440.0;
-constexpr int cSecondsPerDay = 86400;
-constexpr double rHalfCircle = 180.0;
-constexpr double rQuarterCircle = 90.0;
-constexpr double rEpsilon = 1e-9;
-
-// A difference of longitudes brought into -180..180.
-double Wrap(double d) {
-  return std::fabs(d) > rHalfCircle ? d - 360.0 * RSgn(d) : d;
-}
 
 // What one search keeps for its whole run.
 struct InDaySearch {
@@ -103,7 +93,7 @@ void Add(DayEvents* ev, int src, int asp, int dest, double time, double pos1, do
 
 // Casts the day's chart at a minute of the day; the result is in cp0.
 const ChartPoints& CastAt(const DayEvents& ev, double minutes) {
-  CastSample(ev.month, ev.day, ev.year, minutes / 60.0, ciMain, ev.fProgressed);
+  CastSample(ev.month, ev.day, ev.year, minutes / rMinutesPerHour, ciMain, ev.fProgressed);
   return cp0;
 }
 
@@ -192,7 +182,7 @@ void DetectLongitudeAspect(int i, int j, int asp, double t0, double S, DayEvents
   double a1 = cp1.rgObjLon[i], a2 = cp2.rgObjLon[i], b1 = cp1.rgObjLon[j], b2 = cp2.rgObjLon[j];
   double moveA = MinDistance(a1, a2), moveB = MinDistance(b1, b2);
   // The separation changes by no more than the two moves together: far from the angle, nothing can perfect.
-  if (std::fabs(MinDistance(a1, b1) - theta) > moveA + moveB + rEpsilon) return;
+  if (std::fabs(MinDistance(a1, b1) - theta) > moveA + moveB + rMoveSlack) return;
   if (moveB > moveA) {
     SwapR(&a1, &b1);
     SwapR(&a2, &b2);
@@ -201,12 +191,12 @@ void DetectLongitudeAspect(int i, int j, int asp, double t0, double S, DayEvents
   double shift = t2 > t1 ? theta : -theta;
   b1 = Mod(b1 + shift);
   b2 = Mod(b2 + shift);
-  double d1 = Wrap(b1 - a1), d2 = Wrap(b2 - a2);
-  if (MinDistance(Midpoint(a1, a2), Midpoint(b1, b2)) >= rQuarterCircle) return;
+  double d1 = MinDifference(a1, b1), d2 = MinDifference(a2, b2);
+  if (MinDistance(Midpoint(a1, a2), Midpoint(b1, b2)) >= rFarSide) return;
   if (RSgn(d1) == RSgn(d2)) return;
   // Exact at the earlier sample: the interval that ends there has reported it.
   if (d1 == 0.0 && t0 > 0.0) return;
-  double e1 = Wrap(a2 - a1), e2 = Wrap(b2 - b1), g = Wrap(a1 - b1);
+  double e1 = MinDifference(a1, a2), e2 = MinDifference(b1, b2), g = MinDifference(b1, a1);
   double f = e2 != e1 ? g / (e2 - e1) : 0.0;
   // The aspect is exact when the signed separation of j from i reaches the angle on the side where it lies.
   double sep1 = MinDifference(cp1.rgObjLon[i], cp1.rgObjLon[j]), sep2 = MinDifference(cp2.rgObjLon[i], cp2.rgObjLon[j]);
@@ -291,7 +281,7 @@ int NVoidSeconds(const InDayInfo* rg, int k, int nTotal) {
     if (!FMoonIngress(rg[l])) continue;
     // Whole days between the two dates, across months, years and the calendar reform alike.
     long long dd = MdyToJulian(rg[l].nMonth, rg[l].nDay, rg[l].nYear) - MdyToJulian(e.nMonth, e.nDay, e.nYear);
-    return NClamp(static_cast<double>(dd) * cSecondsPerDay + (rg[l].rTime - e.rTime) * 60.0);
+    return NClamp(static_cast<double>(dd) * cSecondsPerDay + (rg[l].rTime - e.rTime) * rSecondsPerMinute);
   }
   return -1;
 }
@@ -351,13 +341,13 @@ void PrintInDays(InDayInfo* rgEvents, int nPrint, int nTotal, int fProgressed) {
     InDayInfo& e = rgEvents[k];
     int voidSeconds = NVoidSeconds(rgEvents, k, nTotal);
     int minutes = NClamp(e.rTime);
-    int hour = minutes / 60, minute = minutes % 60;
-    int seconds = us.fShowSeconds ? NClamp(e.rTime * 60.0) - minutes * 60 : -1;
+    int hour = minutes / cMinutesPerHour, minute = minutes % cMinutesPerHour;
+    int seconds = us.fShowSeconds ? NClamp(e.rTime * rSecondsPerMinute) - minutes * cSecondsPerMinute : -1;
     ciSave = ciMain;
     ciSave.nMonth = e.nMonth;
     ciSave.nDay = e.nDay;
     ciSave.nYear = e.nYear;
-    ciSave.rTime = e.rTime / 60.0;
+    ciSave.rTime = e.rTime / rMinutesPerHour;
     bool fEclipseAspect = us.fEclipseInfo && !us.fParallels && (e.nAspect == aspConjunct || e.nAspect == aspOpposite);
     if (FHookOn(us.szHookDayEvent) || fEclipseAspect)
       CastSample(e.nMonth, e.nDay, e.nYear, ciSave.rTime, ciMain, fProgressed);
@@ -417,8 +407,8 @@ void PrintInDayEvent(int obj1, int nCode, int nValue, int nVoidSeconds) {
   }
   if (nVoidSeconds >= 0) {
     AnsiColor(kNormal);
-    PrintF(" (v/c %d:%02d", nVoidSeconds / 3600, nVoidSeconds / 60 % 60);
-    if (us.fShowSeconds) PrintF(":%02d", nVoidSeconds % 60);
+    PrintF(" (v/c %d:%02d", nVoidSeconds / cSecondsPerHour, nVoidSeconds / cSecondsPerMinute % cMinutesPerHour);
+    if (us.fShowSeconds) PrintF(":%02d", nVoidSeconds % cSecondsPerMinute);
     PrintCh(')');
   }
   PrintCh('\n');
@@ -456,7 +446,7 @@ void ChartInDaySearch(int fProgressed) {
     CastSample(c.month, c.day, c.year, 0.0, ciMain, fProgressed);
     cp2 = cp0;
     for (int K = 1; K <= divisions; K++) {
-      CastSample(c.month, c.day, c.year, K * 24.0 / divisions, ciMain, fProgressed);
+      CastSample(c.month, c.day, c.year, K * rHoursPerDay / divisions, ciMain, fProgressed);
       cp1 = cp2;
       cp2 = cp0;
       DetectInterval(&search, K, &ev);

@@ -29,8 +29,7 @@ namespace {
 // where it was only within a few thousandths of a degree of the turning point. Less while transiting cusps and
 // points are wanted.
 constexpr double rSampleMinutesMax = 120.0;
-constexpr double rEpsilon = 1e-9;
-constexpr int cSecondsPerDay = 86400;
+constexpr int cDegreesPerHouse = 30;  // The house places of the three-dimensional houses: 30 degrees a house.
 
 struct TransitEvent {
   int transiting;
@@ -61,10 +60,6 @@ struct TransitSearch {
   std::array<double, cObjNoStar> rgPar1{}, rgPar2{};
 };
 
-double Wrap(double d) {
-  return std::fabs(d) > 180.0 ? d - 360.0 * RSgn(d) : d;
-}
-
 void Add(TransitSearch* s, const TransitEvent& e) {
   s->rg.push_back(e);
 }
@@ -88,10 +83,10 @@ void CastTransitSample(const TransitSearch& s, int month, int day, int year, dou
 
 // Casts the transiting chart at a number of minutes from the start of the period; the result is in cp0.
 const ChartPoints& CastAtMinute(const TransitSearch& s, double minutes) {
-  double days = minutes / 1440.0;
+  double days = minutes / rMinutesPerDay;
   int whole = static_cast<int>(days), m = 0, d = 0, y = 0;
   DateAfter(s.month, s.dayFirst, s.year, whole, &m, &d, &y);
-  CastTransitSample(s, m, d, y, (days - whole) * 24.0);
+  CastTransitSample(s, m, d, y, (days - whole) * rHoursPerDay);
   return cp0;
 }
 
@@ -117,12 +112,12 @@ double RCrossing(const TransitSearch& s, double t0, double fLinear, Quantity q) 
 void DetectHouseChange(TransitSearch* s, int n, double t0) {
   double h1 = RHousePlaceIn3D(cp1.rgObjLon[n], cp1.rgObjLat[n]);
   double h2 = RHousePlaceIn3D(cp2.rgObjLon[n], cp2.rgObjLat[n]);
-  int H1 = std::min(static_cast<int>(Mod(h1)) / 30, cSign - 1),
-      H2 = std::min(static_cast<int>(Mod(h2)) / 30, cSign - 1);
+  int H1 = std::min(static_cast<int>(Mod(h1)) / cDegreesPerHouse, cSign - 1),
+      H2 = std::min(static_cast<int>(Mod(h2)) / cDegreesPerHouse, cSign - 1);
   int dh = (H2 - H1 + cSign) % cSign;
   if ((dh != 1 && dh != cSign - 1) || ignore[objAscendant + H2]) return;
   // The cusp between the two houses, whichever way the object moved.
-  double cusp = 30.0 * (dh == 1 ? H2 : H1), span = MinDistance(h1, h2);
+  double cusp = cDegreesPerHouse * (dh == 1 ? H2 : H1), span = MinDistance(h1, h2);
   double f = span > 0.0 ? MinDistance(h1, cusp) / span : 0.0;
   // The house place changes scale at the cusp, so the entry is found on the place itself, not between samples.
   double t = RCrossing(*s, t0, f, [&](const ChartPoints& cp) {
@@ -132,14 +127,15 @@ void DetectHouseChange(TransitSearch* s, int n, double t0) {
   Add(s, {n, evtHouseChange, H2 + 1, n, t, cp1.rgObjLon[n], s->natal.cp.rgObjLon[n], motion});
 }
 
+// Aspect asp of transiting object t to natal object n, when it perfects in the interval from t0. The pairs too far
+// from the aspect to reach it have been skipped by DetectInterval.
 void DetectLongitude(TransitSearch* s, int n, int t, int asp, double t0) {
   double theta = rAspAngle[asp], N = s->natal.cp.rgObjLon[n];
   double T1u = cp1.rgObjLon[t], T2u = cp2.rgObjLon[t];
-  if (std::fabs(MinDistance(N, T1u) - theta) > MinDistance(T1u, T2u) + rEpsilon) return;
   double shift = MinDistance(T2u, Mod(N + theta)) > MinDistance(T1u, Mod(N - theta)) ? theta : -theta;
   double T1 = Mod(T1u + shift), T2 = Mod(T2u + shift);
-  double d1 = Wrap(T1 - N), d2 = Wrap(T2 - N);
-  if (MinDistance(N, Midpoint(T1, T2)) >= 90.0 || RSgn(d1) == RSgn(d2)) return;
+  double d1 = MinDifference(N, T1), d2 = MinDifference(N, T2);
+  if (MinDistance(N, Midpoint(T1, T2)) >= rFarSide || RSgn(d1) == RSgn(d2)) return;
   // Exact at the earlier sample: the interval that ends there has reported it.
   if (d1 == 0.0 && t0 > 0.0) return;
   double f = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2));
@@ -181,10 +177,10 @@ void DetectInterval(TransitSearch* s, int K) {
     for (int t = 0; t < cObjNoStar; t++) {
       if (ignore2[t] || (is.fReturnSearch && t != n)) continue;
       if (s->fFast && t >= objFortune && t <= objLastCusp) continue;
-      // Most pairs are far from every aspect: the first test of DetectLongitude, made once a pair, skips them
-      // before anything else is asked.
+      // Most pairs are far from every aspect: an aspect farther from their distance than the transiting object
+      // moved cannot be reached in the interval, and is skipped before anything else is asked.
       const double rApart = MinDistance(s->natal.cp.rgObjLon[n], cp1.rgObjLon[t]);
-      const double rMoved = MinDistance(cp1.rgObjLon[t], cp2.rgObjLon[t]) + rEpsilon;
+      const double rMoved = MinDistance(cp1.rgObjLon[t], cp2.rgObjLon[t]) + rMoveSlack;
       for (int asp = 1; asp <= s->cAsp; asp++) {
         if (!us.fParallels && std::fabs(rApart - rAspAngle[asp]) > rMoved) continue;
         if (!FAcceptAspect(n, asp, t)) continue;
@@ -206,7 +202,7 @@ void PrintInterval(TransitSearch* s, int month, int year) {
   SortByTime(s->rg.data(), static_cast<int>(s->rg.size()));
   for (size_t k = 0; k < s->rg.size(); k++) {
     const TransitEvent& e = s->rg[k];
-    int sec = NClamp(e.rTime * 60.0), m = month, d = ciTran.nDay, y = year;
+    int sec = NClamp(e.rTime * rSecondsPerMinute), m = month, d = ciTran.nDay, y = year;
     if (us.fSpanMonth) {
       DateAfter(month, 1, year, sec / cSecondsPerDay, &m, &d, &y);
       sec %= cSecondsPerDay;
@@ -215,7 +211,7 @@ void PrintInterval(TransitSearch* s, int month, int year) {
     ciSave.nMonth = m;
     ciSave.nDay = d;
     ciSave.nYear = y;
-    ciSave.rTime = sec / 3600.0;
+    ciSave.rTime = static_cast<double>(sec) / cSecondsPerHour;
     if (FHookOn(us.szHookTransit)) {
       CastTransitSample(*s, m, d, y, ciSave.rTime);
       ExpSetN(varX, e.transiting);
@@ -225,7 +221,9 @@ void PrintInterval(TransitSearch* s, int month, int year) {
     }
     if (us.fShowSeconds) PrintWeekday(m, d, y);
     PrintF("%s %s ", SzDate(m, d, y, 0).c_str(),
-           SzTime(sec / 3600, sec % 3600 / 60, us.fShowSeconds ? sec % 60 : -1).c_str());
+           SzTime(sec / cSecondsPerHour, sec % cSecondsPerHour / cSecondsPerMinute,
+                  us.fShowSeconds ? sec % cSecondsPerMinute : -1)
+               .c_str());
     PrintAspect(e.transiting, e.posTransit, e.motion, e.code, e.value, e.posNatal,
                 static_cast<int>(RSgn(s->natal.cp.rgObjDir[e.natal])), s->fProgressed ? 'u' : 't');
     if (e.code == aspConjunct && e.transiting == e.value && !us.fParallels) PrintReturn(e.transiting);
@@ -271,8 +269,8 @@ void ChartTransitSearch(int fProgressed) {
     int dayFirst = us.fSpanMonth ? 1 : ciTran.nDay;
     int cDays = us.fSpanMonth ? DaysInMonth(c.month, c.year) : 1;
     int divisions = std::max(us.nSearchDivisions, 1);
-    divisions = std::max(divisions, static_cast<int>(std::ceil(cDays * 1440.0 / rSampleMax)));
-    s.rStep = cDays * 1440.0 / divisions;
+    divisions = std::max(divisions, static_cast<int>(std::ceil(cDays * rMinutesPerDay / rSampleMax)));
+    s.rStep = cDays * rMinutesPerDay / divisions;
     s.month = c.month;
     s.dayFirst = dayFirst;
     s.year = c.year;

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/driver/prompt_switches.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
+#include "core/switches/dispatch.h"
 #include "core/text/output.h"
 
 namespace {
@@ -193,6 +195,44 @@ TEST_F(ChartFile, OldStylePositions) {
   const std::string szRest = sz.substr(sz.find('\n') + 1) + szCusps;
   for (const char* szBad : {"Sun: 10 -2147483648 30.0\n", "Sun: 10 1 nan\n", "Sun: 10 1 inf\n"})
     EXPECT_EQ(FInputData(Write(szBad + szRest).c_str()), 0) << szBad;
+}
+
+// The -qb switch, the old-style chart file and the AAF file take and refuse the same dates and times.
+TEST_F(ChartFile, EveryReaderHoldsToTheSameDateLimits) {
+  struct Case {
+    int month, day, year;
+    int hour, minute;
+    bool fValid;
+  };
+  const Case rgCase[] = {
+      {2, 29, 2000, 12, 0, true},      {2, 29, 1900, 12, 0, false},   {13, 1, 2000, 12, 0, false},
+      {12, 31, 9999999, 12, 0, true},  {1, 1, -9999999, 12, 0, true}, {1, 1, 10000000, 12, 0, false},
+      {1, 1, -10000000, 12, 0, false}, {6, 1, 2000, 23, 59, true},    {6, 1, 2000, 24, 0, false},
+  };
+  for (const Case& c : rgCase) {
+    const std::string szTime = std::to_string(c.hour) + ":" + (c.minute < 10 ? "0" : "") + std::to_string(c.minute);
+    const std::string szOld = std::to_string(c.hour) + "." + (c.minute < 10 ? "0" : "") + std::to_string(c.minute);
+    const std::string szCase =
+        std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year) + " " + szTime;
+    std::vector<std::string> words = {
+        "kelvoran", "-qb", std::to_string(c.month), std::to_string(c.day), std::to_string(c.year), szTime, "0", "0",
+        "0",        "51.5"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    testing::internal::CaptureStderr();
+    const bool fSwitch = FProcessSwitches(static_cast<int>(argv.size()), argv.data()) == 1;
+    const bool fOld = FInputData(Write(std::to_string(c.month) + "\n" + std::to_string(c.day) + "\n" +
+                                       std::to_string(c.year) + "\n" + szOld + "\n0.00\n0.00\n51.30\n")
+                                     .c_str()) == 1;
+    const bool fAaf =
+        FInputData(Write("#A93:*,Test,*," + std::to_string(c.day) + "." + std::to_string(c.month) + "." +
+                         std::to_string(c.year) + "," + szTime + ",London,*\n" + "#B93:2451545.0,51N30,0W00,0W,0\n")
+                       .c_str()) == 1;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fSwitch, c.fValid) << "-qb " << szCase;
+    EXPECT_EQ(fOld, c.fValid) << "old style " << szCase;
+    EXPECT_EQ(fAaf, c.fValid) << "AAF " << szCase;
+  }
 }
 
 TEST_F(ChartFile, UnknownFirstByteIsRefused) {
