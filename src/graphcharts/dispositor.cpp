@@ -25,6 +25,8 @@ constexpr int nLoopCircle = 7;             // Glyph units of the circle around a
 constexpr double rWheelRadius = 0.4;       // Of the half canvas.
 constexpr double rSideBySide = 1.5;        // Loop arrows of the hierarchy: only between neighbours this close.
 constexpr int nFlagsTitle = dtTop;
+constexpr int nTitleTop = 3;    // Device pixels from the panel's top to its title ...
+constexpr int nTitleDepth = 8;  // ... whose letters reach this far below their top, descenders included.
 constexpr double rSignSpan = 30.0;
 enum { rowHierarchy = 0, rowWheel };
 
@@ -111,6 +113,26 @@ void DrawLoopCircle(int x, int y, int k) {
   DrawCircle(x - r, y - r, x + r, y + r);
 }
 
+// How far a glyph and its circle reach from the glyph's centre.
+int GlyphReach() {
+  return nLoopCircle * gi.nGlyphUnit;
+}
+
+// The first row below a panel's title and a clear row under it.
+int TitleBand() {
+  return (nTitleTop + nTitleDepth + 2) * gi.nUnitsPerPixel;
+}
+
+// The height of level v of G in the hierarchy: evenly spaced over the panel, unless the top or bottom row's
+// circles would reach the title or leave the panel; then the rows are spread over the room between those two.
+int LevelY(int v, int G, int H) {
+  const int half = H / 2, yFirst = half / (2 * G), yLast = (2 * G - 1) * half / (2 * G);
+  const int yMin = TitleBand() + GlyphReach(), yMax = half - GlyphReach() - gi.nUnitsPerPixel;
+  if (yFirst >= yMin && yLast <= yMax) return (2 * v - 1) * half / (2 * G);
+  const int yA = std::max(yFirst, yMin), yB = std::max(yA, std::min(yLast, yMax));
+  return G <= 1 ? yA : yA + (v - 1) * (yB - yA) / (G - 1);
+}
+
 void DrawHierarchy(const DispositorLevels& dl, int panel) {
   const int W = gs.nPixelsX, H = gs.nPixelsY, n = static_cast<int>(dl.rgObj.size()) - 1;
   const int cx = panel * W / 2 + W / 4;
@@ -123,7 +145,7 @@ void DrawHierarchy(const DispositorLevels& dl, int panel) {
   std::vector<PanelPoint> rgPt(n + 1);
   for (int k = 1; k <= n; k++) {
     const int v = dl.rgLevel[k];
-    rgPt[k].y = (2 * v - 1) * (H / 2) / (2 * G);
+    rgPt[k].y = LevelY(v, G, H);
     rgPt[k].x = rgNext[v] == 0 ? cx - (rgCount[v] - 1) * S / 2 : rgNext[v];
     rgNext[v] = rgPt[k].x + S;
   }
@@ -146,11 +168,14 @@ void DrawDispositorWheel(const DispositorLevels& dl, int panel) {
   const int W = gs.nPixelsX, H = gs.nPixelsY, n = static_cast<int>(dl.rgObj.size()) - 1;
   const int cx = panel * W / 2 + W / 4, cy = H / 2 + H / 4;
   const double B = gs.fHouseBoundaries ? 270.0 : 180.0, sense = us.fVedicWheel ? 1.0 : -1.0;
+  // The wheel shrinks where large glyphs would put their circles on the title or past the panel's edges.
+  const double rx = std::min(rWheelRadius * (W / 2), static_cast<double>(W / 4 - GlyphReach() - gi.nUnitsPerPixel));
+  const double ry = std::min(rWheelRadius * (H / 2), static_cast<double>(H / 4 - TitleBand() - GlyphReach()));
   std::vector<PanelPoint> rgPt(n + 1);
   for (int k = 1; k <= n; k++) {
     const double a = (B + sense * static_cast<int>((k - 1) * 360.0 / n)) * rDegRad;
-    rgPt[k].x = static_cast<int>(cx + std::cos(a) * rWheelRadius * (W / 2));
-    rgPt[k].y = static_cast<int>(cy + std::sin(a) * rWheelRadius * (H / 2));
+    rgPt[k].x = static_cast<int>(cx + std::cos(a) * std::max(rx, 0.0));
+    rgPt[k].y = static_cast<int>(cy + std::sin(a) * std::max(ry, 0.0));
   }
   for (int k = 1; k <= n; k++) {
     const int obj = dl.rgObj[k], d = dl.rgDisp[k];
@@ -168,7 +193,8 @@ void DrawTitle(int panel, int row) {
   DrawColor(gi.kLight);
   const std::string sz =
       SzPrintf("%s dispositor %s", panel == panelSign ? "Sign" : "House", row == rowHierarchy ? "hierarchy" : "wheel");
-  DrawSz(sz, panel * gs.nPixelsX / 2 + gs.nPixelsX / 4, row * gs.nPixelsY / 2 + 3 * gi.nUnitsPerPixel, nFlagsTitle);
+  DrawSz(sz, panel * gs.nPixelsX / 2 + gs.nPixelsX / 4, row * gs.nPixelsY / 2 + nTitleTop * gi.nUnitsPerPixel,
+         nFlagsTitle);
 }
 
 std::vector<int> DispositorList() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "graphcharts/sky_canvas.h"
@@ -64,6 +65,41 @@ TEST_F(DispositorChartTest, DrawnChartIsTheSameWhetherTheRulerIsRestrictedOrNot)
   XChartDispositor();
   EXPECT_TRUE(shown == gi.bmpCanvas.pbPixels);
   EXPECT_NE(shown, std::vector<uint8_t>(shown.size(), 0));
+}
+
+// Large glyphs leave the four panel titles clear: nothing but the title's own colour inside each title's box (3
+// pixels below the panel's top, 8 rows deep, 6 pixels a character, centred), and the circles and glyphs within
+// their panel.
+TEST_F(DispositorChartTest, PanelTitlesStayClearOfLargeGlyphs) {
+  Cast();
+  for (int unit : {2, 4, 6}) {
+    SCOPED_TRACE(unit);
+    const int W = 600, H = 600;
+    OpenCanvas(gmodeDispositor, W, H);
+    gi.nGlyphUnit = unit;
+    gs.fDrawBorder = 0;
+    XChartDispositor();
+    const int kTitle = rgbbmp[gi.kLight], kPaper = rgbbmp[gi.kPaper];
+    const std::string rgsz[] = {"Sign dispositor hierarchy", "House dispositor hierarchy", "Sign dispositor wheel",
+                                "House dispositor wheel"};
+    for (int panel = 0; panel < 4; panel++) {
+      const int cx = panel % 2 * W / 2 + W / 4, yTop = panel / 2 * H / 2 + 3;
+      const int half = 3 * static_cast<int>(rgsz[panel].size());
+      int cTitle = 0, cOther = 0;
+      for (int y = yTop - 1; y <= yTop + 9; y++)
+        for (int x = cx - half - 1; x <= cx + half + 1; x++) {
+          const int k = GetXY(x, y);
+          cTitle += k == kTitle;
+          cOther += k != kTitle && k != kPaper;
+        }
+      EXPECT_GT(cTitle, 0) << rgsz[panel];
+      EXPECT_EQ(cOther, 0) << rgsz[panel];
+    }
+    // Nothing crosses from one panel into the next: the rows and columns along the dividers stay empty.
+    int cOnDivider = 0;
+    for (int i = 0; i < W; i++) cOnDivider += (GetXY(i, H / 2) != kPaper) + (GetXY(W / 2, i) != kPaper);
+    EXPECT_EQ(cOnDivider, 0);
+  }
 }
 
 }  // namespace

@@ -38,7 +38,32 @@ constexpr int cchPerUnit = 6;            // Width of one character in glyph unit
 // Cell geometry of the month being drawn: width, height, then left and top of the cell of each day 1..31.
 using CalendarBox = std::array<int32_t, 2 * (cDayMax + 1)>;
 constexpr int32_t nNoCell = -1;  // Left and top of a day the month does not have.
-CalendarBox* pBox = nullptr;
+struct MonthCells {
+  CalendarBox box;
+  int yClear = 0;  // How far below its cell's top a day number reaches: event lines stay under it.
+};
+MonthCells* pCells = nullptr;
+
+// The ink of text drawn scaled by a unit u: characters 5 units wide on an advance of 6, 7 units high (rows 0 to
+// 6) with descenders to row 8, and a left end u right of the point given.
+constexpr int nCharHeight = 6, nCharDescent = 8;
+constexpr int nHeadingGap = 3;                  // Glyph units between the weekday heading and the grid.
+constexpr int nHeadingDrop = 7;                 // Glyph units from the heading's top to its base line.
+constexpr int nTitleDrop = 5;                   // Glyph units from the title's top to its middle.
+constexpr int nTitleBandUnits = 10;             // The heading's share of the band above the grid, in glyph units.
+constexpr int nNumberLeft = 2, nNumberTop = 4;  // Day numbers from the cell's corner, in glyph units.
+constexpr int cchShortDay = 3;
+
+// The smallest glyph unit for the calendar's text: a pixel, so that files of finer units show what the bitmap does.
+int UnitMin() {
+  return std::max(gi.nUnitsPerPixel, 1);
+}
+
+// Whether l characters centred in a span of width w keep a unit clear of both its ends, so that neighbours stand
+// further apart than the letters of one text.
+bool FFitsCentred(int l, int u, int w) {
+  return l > 0 && cchPerUnit * u * l + gi.nUnitsPerPixel <= w;
+}
 
 // Event figures, drawn left of the time of the event (turtle strings).
 constexpr const char* szFigSign = "NL4R4NG4H4";
@@ -135,7 +160,7 @@ void DrawCalendarEvent(const InDayInfo& event, int position, int count, int void
 
 // The in-day search over one month, its events drawn into the cells of box. The search's own settings are put
 // back before the guard casts the main chart anew and restores what was cast before the calendar.
-void SearchMonth(int month, int year, CalendarBox* box) {
+void SearchMonth(int month, int year, MonthCells* cells) {
   SearchGuard guard;
   const int fSpanMonth = us.fSpanMonth, fSpanYear = us.fSpanYear, fLabels = gs.fObjectLabels;
   const ChartInfo main = ciMain, tran = ciTran;
@@ -146,13 +171,13 @@ void SearchMonth(int month, int year, CalendarBox* box) {
   ChartInfo& ref = is.fProgressedSearch ? ciTran : ciMain;
   ref.nMonth = month;
   ref.nYear = year;
-  pBox = box;
-  gi.pCalendarBox = box->data();
+  pCells = cells;
+  gi.pCalendarBox = cells->box.data();
   pfnDrawCalendarAspect = DrawCalendarEvent;
   ChartInDaySearch(is.fProgressedSearch);
   pfnDrawCalendarAspect = nullptr;
   gi.pCalendarBox = nullptr;
-  pBox = nullptr;
+  pCells = nullptr;
   ciMain = main;
   ciTran = tran;
   us.fSpanMonth = fSpanMonth;
@@ -162,6 +187,185 @@ void SearchMonth(int month, int year, CalendarBox* box) {
 
 bool FChartDay(int month, int day, int year) {
   return gs.fObjectLabels && month == ciMain.nMonth && day == ciMain.nDay && year == ciMain.nYear;
+}
+
+// The frame of one month in its rectangle: week rows, columns c wide, rows q high, the grid from (left, top).
+struct MonthGrid {
+  int month, year, first, rows;
+  int x1, y1, w, h;
+  int c, left, q, top;
+};
+
+MonthGrid GridOfMonth(int month, int x1, int y1, int x2, int y2) {
+  MonthGrid g{};
+  g.month = month;
+  g.year = ciMain.nYear;
+  g.first = DayOfWeek(month, 1, g.year);
+  g.rows = us.fCalendarYear ? cWeekRowsYear : (DaysInMonth(month, g.year) + g.first + 6) / 7;
+  g.x1 = x1;
+  g.y1 = y1;
+  g.w = x2 - x1;
+  g.h = y2 - y1;
+  g.c = g.w / 8;
+  g.left = x1 + (g.w - cWeekdays * g.c) / 2;
+  g.q = g.h / (g.rows + 2);
+  g.top = y1 + g.q * 3 / 2;
+  return g;
+}
+
+// The glyph unit of the heading and the day numbers: lowered until a column holds three characters and the band
+// above the grid holds the heading.
+int HeadingUnit(const MonthGrid& g, int u) {
+  while (u > UnitMin() && g.c / (cchPerUnit * u) < nMinCharsPerColumn) u--;
+  while (u > UnitMin() && (nHeadingDrop * u + 2 * gi.nUnitsPerPixel) > g.top - g.y1) u--;
+  return u;
+}
+
+// The weekday heading's place, and what is left above it for the title.
+struct Heading {
+  int unit;
+  int cch;      // Characters of each name: 0 leaves the heading out, above cchShortDay the full name.
+  int yBase;    // The names' base line (DrawSz with dtBottom).
+  int yInkTop;  // The top of the heading, or of the grid without one.
+};
+
+Heading HeadingWithGap(const MonthGrid& g, int u, int gap, bool fFullAllowed) {
+  Heading head{u, 0, g.top - gap, g.top};
+  if (nHeadingDrop * u + gap + gi.nUnitsPerPixel > g.top - g.y1) return head;
+  if (fFullAllowed && g.c / (cchPerUnit * u) > nFullNameChars)
+    head.cch = cchShortDay + 1;
+  else
+    for (int l = cchShortDay; l > 0 && head.cch == 0; l--)
+      if (FFitsCentred(l, u, g.c)) head.cch = l;
+  if (head.cch > 0) head.yInkTop = head.yBase - nHeadingDrop * u;
+  return head;
+}
+
+int TitleUnit(const MonthGrid& g, int u) {
+  const int m = std::min((g.top - g.y1 - nTitleBandUnits * u) / 10, g.w / nTitleUnitsPerWidth);
+  return std::max(m - m % u - 1, UnitMin());
+}
+
+// The rows free for the title: a row below the month's top (clear of the canvas border, the same in every month)
+// to a row clear of the heading.
+struct TitleRoom {
+  int yTop, yBottom;
+};
+
+TitleRoom RoomOfTitle(const MonthGrid& g, const Heading& head) {
+  const int upp = gi.nUnitsPerPixel;
+  return {g.y1 + upp, head.yInkTop - 2 * upp};
+}
+
+bool FTitleRoom(const MonthGrid& g, const Heading& head) {
+  const TitleRoom room = RoomOfTitle(g, head);
+  return nCharDescent * UnitMin() <= room.yBottom - room.yTop;
+}
+
+// The heading 3 units above the grid; where the band is too low for it and the title, the heading closes up on
+// the grid, and then is left out.
+Heading PlanHeading(const MonthGrid& g, int u) {
+  Heading head = HeadingWithGap(g, u, nHeadingGap * u, true);
+  if (FTitleRoom(g, head)) return head;
+  head = HeadingWithGap(g, u, gi.nUnitsPerPixel, false);
+  if (FTitleRoom(g, head)) return head;
+  return Heading{u, 0, g.top, g.top};
+}
+
+// The month's name and year, centred in the band above the heading, at a unit and in a form that fit it.
+void DrawMonthTitle(const MonthGrid& g, const Heading& head) {
+  const TitleRoom room = RoomOfTitle(g, head);
+  int tu = TitleUnit(g, head.unit);
+  while (tu > UnitMin() && nCharDescent * tu > room.yBottom - room.yTop) tu--;
+  if (nCharDescent * tu > room.yBottom - room.yTop) return;
+  const std::string rgsz[] = {SzPrintf("%s, %d", szMonth[g.month], g.year),
+                              SzPrintf("%.3s %d", szMonth[g.month], g.year), SzPrintf("%.3s", szMonth[g.month])};
+  const int yWanted = g.y1 + (g.top - g.y1 - nTitleBandUnits * head.unit) / 2 - nTitleDrop * tu;
+  const int yTop = std::clamp(yWanted, room.yTop, room.yBottom - nCharDescent * tu);
+  for (const std::string& sz : rgsz)
+    if (FFitsCentred(static_cast<int>(sz.size()), tu, g.w)) {
+      const int unitSaved = gi.nGlyphUnit;
+      gi.nGlyphUnit = tu;
+      DrawColor(gi.kInk);
+      DrawSz(sz, g.x1 + g.w / 2, yTop, dtTop | dtScale);
+      gi.nGlyphUnit = unitSaved;
+      return;
+    }
+}
+
+void DrawWeekdayHeading(const MonthGrid& g, const Heading& head) {
+  if (head.cch == 0) return;
+  const int unitSaved = gi.nGlyphUnit;
+  gi.nGlyphUnit = head.unit;
+  DrawColor(kRainbowB[kWeekdayHeading]);
+  for (int d = 0; d < cWeekdays; d++) {
+    const std::string sz = head.cch > cchShortDay ? std::string(szDay[d]) : SzPrintf("%.*s", head.cch, szDay[d]);
+    DrawSz(sz, g.left + d * g.c + g.c / 2, head.yBase, dtScale | dtBottom);
+  }
+  gi.nGlyphUnit = unitSaved;
+}
+
+void DrawGridLines(const MonthGrid& g) {
+  DrawColor(kRainbowB[kGridLines]);
+  for (int i = 0; i <= cWeekdays; i++) DrawDash(g.left + i * g.c, g.top, g.left + i * g.c, g.top + g.rows * g.q, 0);
+  for (int i = 0; i <= g.rows; i++) DrawDash(g.left, g.top + i * g.q, g.left + cWeekdays * g.c, g.top + i * g.q, 0);
+}
+
+// Where a day number of l characters goes in its cell: the offset of DrawSz's point from the cell's corner, with
+// the number's flags; fShown is false when it does not fit.
+struct NumberPlace {
+  bool fShown;
+  int dx, dy, flags;
+};
+
+NumberPlace PlaceOfNumber(const MonthGrid& g, int l, int u) {
+  const int upp = gi.nUnitsPerPixel;
+  if (gs.fModifiedForm && !gs.fAspectGlyphs) {
+    // Centred in the cell, its middle a unit below the cell's.
+    const int yTop = g.q / 2 + u - nTitleDrop * u;
+    const int xHalf = cchPerUnit * u * l / 2 - u;  // Half the ink's width.
+    if (xHalf + upp <= g.c / 2 && yTop >= upp && yTop + nCharHeight * u <= g.q - upp)
+      return {true, g.w / 16, g.q / 2 + u, dtScale};
+  }
+  // From the top left corner, moved in where the cell is narrow or low.
+  const int dx = std::min(nNumberLeft * u, g.c - upp - cchPerUnit * u * l + u);
+  const int dy = std::min(nNumberTop * u, g.q - upp - nCharHeight * u);
+  return {dx + u >= upp && dy >= upp, dx, dy, dtLeft | dtTop | dtScale};
+}
+
+int DayNumberColour(const MonthGrid& g, int day, int col) {
+  if (FChartDay(g.month, day, g.year)) return kRainbowB[kChartDay];
+  if (col == 0 || col == cWeekdays - 1) return kRainbowB[kWeekend];
+  return gi.kLight;
+}
+
+// The day numbers in their cells, Sunday to Saturday a row, each cell's corner stored in the month's cells.
+void DrawDayNumbers(const MonthGrid& g, int u, MonthCells* cells) {
+  while (u > UnitMin() && nCharHeight * u + 2 * gi.nUnitsPerPixel > g.q) u--;
+  const int unitSaved = gi.nGlyphUnit;
+  gi.nGlyphUnit = u;
+  cells->box.fill(nNoCell);
+  cells->yClear = 0;
+  const int cDays = DayInMonth(g.month, g.year);
+  int col = std::clamp(g.first, 0, cWeekdays - 1), row = 0;
+  for (int day = 1; day <= cDays && day <= cDayMax; day = AddDay(g.month, day, g.year, 1)) {
+    const int xc = g.left + col * g.c, yc = g.top + row * g.q;
+    cells->box[2 * day] = xc;
+    cells->box[2 * day + 1] = yc;
+    const std::string sz = SzPrintf(gs.fShowChartInfo ? "%2d" : "%d", day);
+    const NumberPlace at = PlaceOfNumber(g, static_cast<int>(sz.size()), u);
+    if (at.fShown) {
+      DrawColor(DayNumberColour(g, day, col));
+      DrawSz(sz, xc + at.dx, yc + at.dy, at.flags);
+      const int yInkTop = (at.flags & dtTop) != 0 ? at.dy : at.dy - nTitleDrop * u;
+      cells->yClear = std::max(cells->yClear, yInkTop + nCharHeight * u + gi.nUnitsPerPixel);
+    }
+    if (++col >= cWeekdays) {
+      col = 0;
+      row++;
+    }
+  }
+  gi.nGlyphUnit = unitSaved;
 }
 
 }  // namespace
@@ -186,77 +390,35 @@ void XChartCalendar() {
 
 void DrawCalendar(int month, int x1, int y1, int x2, int y2) {
   if (month < 1 || month > cMonthsPerYear) return;
-  const int year = ciMain.nYear, unitSaved = gi.nGlyphUnit, u = unitSaved;
-  const int w = x2 - x1, h = y2 - y1;
-  const int first = DayOfWeek(month, 1, year);
-  const int rows = us.fCalendarYear ? cWeekRowsYear : (DaysInMonth(month, year) + first + 6) / 7;
-  const int c = w / 8, left = x1 + (w - 7 * c) / 2, q = h / (rows + 2);
-  const int top = y1 + q * 3 / 2;
-
-  const int m = std::min((q * 3 / 2 - 10 * u) / 10, w / nTitleUnitsPerWidth);
-  gi.nGlyphUnit = std::max(m - (u > 0 ? m % u : 0) - 1, 1);
-  DrawColor(gi.kInk);
-  // A band above the grid lower than the title would put the title's top outside the month's box.
-  const int yTitle = std::max(y1 + (q * 3 / 2 - 10 * u) / 2, y1 + 5 * gi.nGlyphUnit + gi.nUnitsPerPixel);
-  DrawSz(SzPrintf("%s, %d", szMonth[month], year), x1 + w / 2, yTitle, dtScale);
-  gi.nGlyphUnit = std::max(unitSaved, 1);
-  while (gi.nGlyphUnit > 1 && c / (cchPerUnit * gi.nGlyphUnit) < nMinCharsPerColumn) gi.nGlyphUnit--;
-  const int unit = gi.nGlyphUnit;
-
-  DrawColor(kRainbowB[kWeekdayHeading]);
-  const bool fFullNames = c / (cchPerUnit * unit) > nFullNameChars;
-  for (int d = 0; d < cWeekdays; d++) {
-    const std::string sz = fFullNames ? std::string(szDay[d]) : SzPrintf("%.3s", szDay[d]);
-    DrawSz(sz, left + d * c + c / 2, top - 3 * unit, dtScale | dtBottom);
-  }
-  DrawColor(kRainbowB[kGridLines]);
-  for (int i = 0; i <= cWeekdays; i++) DrawDash(left + i * c, top, left + i * c, top + rows * q, 0);
-  for (int i = 0; i <= rows; i++) DrawDash(left, top + i * q, left + cWeekdays * c, top + i * q, 0);
-
-  CalendarBox box{};
-  box.fill(nNoCell);
-  const int cDays = DayInMonth(month, year);
-  int col = std::clamp(first, 0, cWeekdays - 1), row = 0;
-  for (int day = 1; day <= cDays && day <= cDayMax; day = AddDay(month, day, year, 1)) {
-    const int xc = left + col * c, yc = top + row * q;
-    box[2 * day] = xc;
-    box[2 * day + 1] = yc;
-    if (FChartDay(month, day, year))
-      DrawColor(kRainbowB[kChartDay]);
-    else if (col == 0 || col == cWeekdays - 1)
-      DrawColor(kRainbowB[kWeekend]);
-    else
-      DrawColor(gi.kLight);
-    const std::string sz = SzPrintf(gs.fShowChartInfo ? "%2d" : "%d", day);
-    if (gs.fModifiedForm && !gs.fAspectGlyphs)
-      DrawSz(sz, xc + w / 16, yc + q / 2 + unit, dtScale);
-    else
-      DrawSz(sz, xc + 2 * unit, yc + 4 * unit, dtLeft | dtTop | dtScale);
-    if (++col >= cWeekdays) {
-      col = 0;
-      row++;
-    }
-  }
+  const int unitSaved = gi.nGlyphUnit;
+  const MonthGrid g = GridOfMonth(month, x1, y1, x2, y2);
+  const Heading head = PlanHeading(g, HeadingUnit(g, std::max(unitSaved, UnitMin())));
+  DrawMonthTitle(g, head);
+  DrawWeekdayHeading(g, head);
+  DrawGridLines(g);
+  MonthCells cells;
+  DrawDayNumbers(g, head.unit, &cells);
   if (gs.fAspectGlyphs) {
     gi.nGlyphUnit = gi.nTextHalfStep;
-    box[0] = c;
-    box[1] = q;
-    SearchMonth(month, year, &box);
+    cells.box[0] = g.c;
+    cells.box[1] = g.q;
+    SearchMonth(month, g.year, &cells);
   }
   gi.nGlyphUnit = unitSaved;
 }
 
 int DrawCalendarAspect(const InDayInfo* event, int position, int count, int voidSeconds) {
-  if (pBox == nullptr || event == nullptr) return 0;
+  if (pCells == nullptr || event == nullptr) return 0;
   const InDayInfo& e = *event;
   if (e.nDay < 1 || e.nDay > cDayMax) return 0;
-  const CalendarBox& box = *pBox;
+  const CalendarBox& box = pCells->box;
   const int t = gi.nTextStep, c = box[0], q = box[1];
   const int L = box[2 * e.nDay], T = box[2 * e.nDay + 1];
   if (L == nNoCell || T == nNoCell) return 0;  // A day the month drawn does not have.
   const int R = L + c + t * 3 / 2;
   const int y = T + q + t * 3 / 2 - (count - position) * 5 * t;
-  if (y - t * 5 / 2 <= T || R - t * 35 / 2 <= L) return 0;
+  // The line's top stays below the day number; the oldest events of a full day are the ones left out.
+  if (y - t * 5 / 2 <= T + pCells->yClear || R - t * 35 / 2 <= L) return 0;
   DrawObject(e.nSource, R - 15 * t, y);
   DrawEventGlyphs(e, R - 10 * t, R - 5 * t, y);
 

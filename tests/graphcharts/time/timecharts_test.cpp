@@ -101,6 +101,111 @@ TEST_F(TimeChartTest, CalendarDrawsTheLunationsInTheirDayCells) {
   EXPECT_EQ(ciMain.nMonth, 1);
 }
 
+// Small and large month boxes: the title stands above the weekday heading, each weekday's name apart from its
+// neighbours' and above the grid, every day number inside its cell without touching a grid line, and with aspect
+// glyphs every event line below the day number. The geometry is the month's from the year's layout by shape.
+TEST_F(TimeChartTest, CalendarTextKeepsToItsBandsAndCells) {
+  struct Case {
+    int W, H, unit;
+    bool fYear, fEvents, fHeading;
+  };
+  // 18 rows above a 1000 by 200 year's grids hold the title and a closed-up heading only without a clear row.
+  const Case rgCase[] = {
+      {200, 1000, 2, true, false, true}, {1000, 200, 2, true, false, false}, {1000, 200, 4, true, false, false},
+      {1000, 230, 2, true, false, true}, {600, 400, 3, true, false, true},   {1600, 1200, 2, true, true, true},
+      {160, 120, 2, false, false, true}, {1200, 300, 2, false, true, true},
+  };
+  us.nAspectCount = 5;
+  for (const Case& t : rgCase) {
+    SCOPED_TRACE(testing::Message() << t.W << "x" << t.H << " unit " << t.unit << (t.fYear ? " year" : " month"));
+    us.fCalendarYear = t.fYear;
+    OpenCanvas(gmodeCalendar, t.W, t.H);
+    gi.nGlyphUnit = t.unit;
+    gs.fAspectGlyphs = 0;
+    XChartCalendar();
+    const std::vector<int> plain = Pixels();
+    std::vector<int> marked = plain;
+    if (t.fEvents) {
+      OpenCanvas(gmodeCalendar, t.W, t.H);
+      gi.nGlyphUnit = t.unit;
+      gs.fAspectGlyphs = 1;
+      XChartCalendar();
+      marked = Pixels();
+    }
+    const auto at = [&](int x, int y) { return plain[y * t.W + x]; };
+    const int kTitle = rgbbmp[gi.kInk], kHeading = rgbbmp[kRainbowB[3]], kGrid = rgbbmp[kRainbowB[5]];
+    const std::set<int> kNumbers = {rgbbmp[gi.kLight], rgbbmp[kRainbowB[1]], rgbbmp[kRainbowB[4]]};
+    // Columns by rows of months: wide canvases 6 by 2 or 4 by 3, tall ones 2 by 6 or 3 by 4.
+    int cols = 1, rows = 1;
+    if (t.fYear) {
+      if (t.W > t.H)
+        cols = t.W > 3 * t.H ? 6 : 4;
+      else
+        cols = t.H > 2 * t.W ? 2 : 3;
+      rows = 12 / cols;
+    }
+    const int w = t.W / cols, h = t.H / rows, x0 = (t.W % cols) / 2, y0 = (t.H % rows) / 2;
+    int cEvents = 0;
+    for (int month = 1; month <= (t.fYear ? 12 : 1); month++) {
+      SCOPED_TRACE(testing::Message() << "month " << month);
+      const int x1 = x0 + (month - 1) % cols * w, y1 = y0 + (month - 1) / cols * h;
+      // Sunday is weekday 0 here, Monday the library's.
+      const double jdFirst = swe_julday(2000, month, 1, 12.0, SE_GREG_CAL);
+      const int first = (swe_day_of_week(jdFirst) + 1) % 7;
+      const int cDays = static_cast<int>(swe_julday(2000 + month / 12, month % 12 + 1, 1, 12.0, SE_GREG_CAL) - jdFirst);
+      const int weeks = t.fYear ? 6 : (cDays + first + 6) / 7;
+      const int c = w / 8, left = x1 + (w - 7 * c) / 2, q = h / (weeks + 2), top = y1 + q * 3 / 2;
+      // The grid is whole: nothing is drawn over its lines.
+      int cBroken = 0;
+      for (int i = 0; i <= 7; i++)
+        for (int y = top; y <= top + weeks * q; y++) cBroken += at(left + i * c, y) != kGrid;
+      for (int i = 0; i <= weeks; i++)
+        for (int x = left; x <= left + 7 * c; x++) cBroken += at(x, top + i * q) != kGrid;
+      EXPECT_EQ(cBroken, 0);
+      // Title and heading above the grid, one over the other; each name within its column, apart from the next.
+      int yTitleLow = -1, yHeadingHigh = top;
+      std::vector<std::pair<int, int>> rgSpan(7, {t.W, -1});
+      for (int y = y1; y < top; y++)
+        for (int x = x1; x < x1 + w; x++) {
+          if (at(x, y) == kTitle) yTitleLow = std::max(yTitleLow, y);
+          if (at(x, y) != kHeading) continue;
+          yHeadingHigh = std::min(yHeadingHigh, y);
+          const int d = (x - left) / c;
+          const bool fInColumn = x > left && x < left + 7 * c && (x - left) % c != 0;
+          EXPECT_TRUE(fInColumn) << x << "," << y;
+          if (!fInColumn) continue;
+          rgSpan[d] = {std::min(rgSpan[d].first, x), std::max(rgSpan[d].second, x)};
+        }
+      EXPECT_GE(yTitleLow, y1);
+      EXPECT_LT(yTitleLow + 1, yHeadingHigh);
+      for (int d = 0; d < 7; d++) {
+        EXPECT_EQ(rgSpan[d].second >= rgSpan[d].first, t.fHeading) << "heading over weekday " << d;
+        if (d > 0 && t.fHeading) {
+          EXPECT_GE(rgSpan[d].first - rgSpan[d - 1].second, 3) << "weekdays " << d - 1 << " and " << d;
+        }
+      }
+      // Every day shows its number, and its events stay below it.
+      for (int day = 1; day <= cDays; day++) {
+        const int cell = first + day - 1, xc = left + cell % 7 * c, yc = top + cell / 7 * q;
+        int yNumberLow = -1;
+        for (int y = yc + 1; y < yc + q; y++)
+          for (int x = xc + 1; x < xc + c; x++)
+            if (kNumbers.count(at(x, y)) != 0) yNumberLow = std::max(yNumberLow, y);
+        EXPECT_GT(yNumberLow, yc) << "day " << day;
+        for (int y = yc + 1; y < yc + q; y++)
+          for (int x = xc + 1; x < xc + c; x++) {
+            if (marked[y * t.W + x] == at(x, y)) continue;
+            cEvents++;
+            EXPECT_GT(y, yNumberLow + 1) << "day " << day << " at " << x << "," << y;
+          }
+      }
+    }
+    if (t.fEvents) {
+      EXPECT_GT(cEvents, 0);
+    }
+  }
+}
+
 // The Sun's path crosses the Aquarius line at the height of the library's ingress moment.
 TEST_F(TimeChartTest, EphemerisSunCrossesTheSignLineOnTheIngressDay) {
   Only({objSun});
