@@ -1,5 +1,6 @@
 #include "graphcharts/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/houses.h"
@@ -45,11 +46,11 @@ int CSpreadPasses() {
   return 2 * us.nSearchDivisions;
 }
 
-int ObjLast() {
-  return is.nObjectMax < cObj - 1 ? is.nObjectMax : cObj - 1;
-}
-
 }  // namespace
+
+int ObjLast() {
+  return std::clamp(is.nObjectMax, -1, cObj - 1);
+}
 
 int FProper(int obj) {
   if (!FValidObj(obj) || ignore[obj]) return 0;

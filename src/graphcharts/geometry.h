@@ -6,6 +6,9 @@
 // x = cx + r cos A, y = cy + r sin A.
 #pragma once
 
+// The last object index in use: is.nObjectMax, kept inside the object tables.
+int ObjLast();
+
 // 1 when the object is drawn in the current chart mode and restrictions, else 0.
 int FProper(int obj);
 

@@ -60,10 +60,6 @@ double ROrbitRadius() {
   return gi.nTextSize < 4 ? 1.0 : 0.006;
 }
 
-int ObjLast() {
-  return std::clamp(is.nObjectMax, -1, cObj - 1);
-}
-
 // The trail entry k counted from the oldest (0).
 const double* TrailEntry(int k) {
   const int len = gs.nTrailLength;

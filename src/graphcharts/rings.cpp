@@ -58,10 +58,6 @@ int KSignColor(int n) {
   return kObjB[objFirstCusp + Mod12(n) - 1];
 }
 
-int ObjLast() {
-  return std::min(is.nObjectMax, cObj - 1);
-}
-
 // Saves a chart-position record and replaces it with another chart's for the life of the value.
 struct ChartSwap {
   ChartPoints* pcp;

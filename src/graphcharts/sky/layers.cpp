@@ -33,10 +33,6 @@ constexpr double rSignSpan = 30.0;
 constexpr int nFlagsLabel = dtScale2;
 constexpr int nDomeJumpShift = 4;  // Dome segments longer than a sixteenth of w + h jump across a corner.
 
-int ObjLast() {
-  return std::clamp(is.nObjectMax, -1, cObj - 1);
-}
-
 void PointAt(const SkyLayout& v, int frame, double a, double b) {
   int x, y;
   PlaceSky(v, frame, a, b, &x, &y);

@@ -228,10 +228,6 @@ void DrawHouseLines(const GlobeView& v, double ra, double dec) {
   }
 }
 
-int ObjTop() {
-  return std::clamp(is.nObjectMax, -1, cObj - 1);
-}
-
 }  // namespace
 
 void WireGlobeCalc(double m, double p, int* x, int* y, int* z, int R, double rotation) {
@@ -281,7 +277,7 @@ void WireDrawGlobe(int fSky, double rotation) {
 
   v.lonRef = gs.fConstellationMap ? rHalf : ciMain.rLongitude;
   if (v.lonRef < 0.0) v.lonRef += nDegCircle;
-  const int top = ObjTop();
+  const int top = ObjLast();
   const int cEqu = std::max(top, static_cast<int>(objMidheaven));
   double rgRa[cObj] = {}, rgDec[cObj] = {};
   for (int o = 0; o <= cEqu && o < cObj; o++) EclToEqu(cp0.rgObjLon[o], cp0.rgObjLat[o], &rgRa[o], &rgDec[o]);
