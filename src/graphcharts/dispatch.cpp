@@ -121,10 +121,6 @@ bool FThreeDimensional(int mode) {
   return DeviceNow() == gdevWireframe && (mode == gmodeOrbit || mode == gmodeSphere || mode == gmodeGlobe);
 }
 
-bool FSidebarMode(int mode) {
-  return mode == gmodeWheel || mode == gmodeHouseWheel || mode == gmodeSectors || mode == gmodeSphere;
-}
-
 bool FHeaderLine(int mode) {
   if (!gs.fShowChartInfo || mode == gmodeCalendar) return false;
   const bool fMap = mode == gmodeWorldMap || mode == gmodeGlobe || mode == gmodePolarGlobe;

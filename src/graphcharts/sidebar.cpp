@@ -17,6 +17,7 @@
 #include "core/model/tables.h"
 #include "core/text/format.h"
 #include "graphcharts/geometry.h"
+#include "graphics/driver.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
@@ -380,7 +381,7 @@ char ChDaylight(double rDaylight) {
 }
 
 int NSidebarWidth() {
-  return gs.fShowChartInfo && !us.fRelativeSpeed ? nSidebarSteps * gi.nTextStep : 0;
+  return gs.fShowChartInfo && !us.fRelativeSpeed ? cSidebarSteps * gi.nTextStep : 0;
 }
 
 SidebarRoom::SidebarRoom() : nWidthFull(gs.nPixelsX) {
@@ -455,7 +456,7 @@ void DrawSidebar() {
   if (!gs.fShowChartInfo || us.fRelativeSpeed) return;
   const Override<int> charMode(us.nCharMode, NCharModeGraphics());
   const int t = gi.nTextStep;
-  gs.nPixelsX = w + nSidebarSteps * t;
+  gs.nPixelsX = w + cSidebarSteps * t;
   DrawColor(gi.kLight);
   if (gs.fDrawBorder) DrawBlock(w - 1, 1, w - 1, h - 2);
   DrawPrintMove(w + nMarginSteps * t - gi.nUnitsPerPixel, nFirstLineSteps * t);

@@ -6,10 +6,8 @@
 
 #include "core/model/records.h"
 
-// The sidebar is this many text steps wide; the wheel drawers take it off gs.nPixelsX and DrawSidebar gives it back.
-inline constexpr int nSidebarSteps = 80;
-
-// The width the wheel-type charts leave for the sidebar on the current canvas: 0 when chart information is off
+// The width in device units (cSidebarSteps text steps) that the wheel-type charts take off gs.nPixelsX for the
+// sidebar and DrawSidebar gives back: 0 when chart information is off
 // or the sidebar is dropped (-v0).
 int NSidebarWidth();
 

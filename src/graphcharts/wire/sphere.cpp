@@ -15,6 +15,7 @@
 #include "graphcharts/geometry.h"
 #include "graphcharts/maps/outlines.h"
 #include "graphcharts/rings.h"
+#include "graphcharts/sidebar.h"
 #include "graphcharts/sky/frames.h"
 #include "graphcharts/wire/globe.h"
 #include "graphics/devices/wire.h"
@@ -29,7 +30,6 @@ constexpr int kmHouse = 5, kmEcliptic = 7;  // kMainB entries
 constexpr int krEquator = 7;                // kRainbowB entry
 constexpr int nMargin = 7;                  // glyph units between the sphere and the canvas edge
 constexpr int nObjectLabelDrop = 14;        // object glyphs sit this many glyph units below their point
-constexpr int cSidebarSteps = 80;           // text steps of the flat sphere's sidebar
 constexpr int nDegCircle = 360;
 constexpr int nSignArc = 30;
 constexpr int nSignGlyphLat = 80, nHouseNumberLat = 82;
@@ -285,16 +285,12 @@ int CChartsShown() {
   return 1 + (r < relSingle) + (r < relComparison) + (r < relWheel3);
 }
 
-int ObjTop() {
-  return std::clamp(is.nObjectMax, -1, cObj - 1);
-}
-
 // One chart's objects and aspect lines; false when the aspect grid cannot be had.
 bool FDrawChart(const SphereView& v, int chart) {
   RunWheelCommandLine(chart);
   const ChartPoints saved = cp0;
   if (chart >= 2 || us.nRelationMode < relSingle) cp0 = *rgpcp[chart];
-  const int top = ObjTop();
+  const int top = ObjLast();
   Pt3 rgPt[cObj];
   for (int o = 0; o <= top; o++) {
     if (!FProper(o)) continue;
@@ -373,7 +369,7 @@ void WireChartSphere() {
   const double tiltSaved = gs.rViewTilt;
   SphereView v;
   v.u = gi.nGlyphUnit;
-  if (gs.fShowChartInfo && !us.fRelativeSpeed) gs.nPixelsX -= cSidebarSteps * gi.nTextStep;
+  gs.nPixelsX -= NSidebarWidth();
   v.R = std::min(gs.nPixelsX / 2, gs.nPixelsY / 2) - nMargin * v.u;
   v.RL = v.R + (nMargin * v.u) / 2;
   v.Z = ignorez[evRise] && ignorez[evZenith] && ignorez[evSet] && ignorez[evNadir];

@@ -28,6 +28,7 @@
 #include "graphcharts/dispatch.h"
 #include "graphcharts/geometry.h"
 #include "graphics/animation.h"
+#include "graphics/driver.h"
 #include "graphics/palette.h"
 #include "graphics/records.h"
 #include "textcharts/help/tables.h"
@@ -40,14 +41,11 @@ constexpr int cSideMin = 180;  // Window sides are kept within these.
 constexpr int cSideMax = 4096;
 constexpr int cSideDefault = 600;
 constexpr int cBorderWidth = 5;
-constexpr int cSidebarSteps = 80;  // The sidebar is 80 text steps wide.
-constexpr int cGridCellPixels = 14;
 constexpr int cMapWidthUnits = 360;
 constexpr int cMapHeightUnits = 180;
 constexpr int cGlyphScaleMin = 100;
 constexpr int cGlyphScaleMax = 400;
 constexpr int cGlyphScaleStep = 100;
-constexpr int nAnimateNow = 10;  // Animation mode: the current time.
 constexpr int cFewColorsDepth = 4;
 constexpr int cFullCircle = 360 * 64;  // X arcs count in 1/64 degree.
 constexpr char chBell = 7;
@@ -174,32 +172,6 @@ void InitWindowColors() {
   XSetForeground(dpy, GcErase(), pixPaper);
 }
 
-bool FSquareMode(int mode) {
-  switch (mode) {
-    case gmodeWheel:
-    case gmodeHouseWheel:
-    case gmodeGrid:
-    case gmodeOrbit:
-    case gmodeSectors:
-    case gmodeDispositor:
-    case gmodeSphere:
-    case gmodeGlobe:
-    case gmodePolarGlobe: return true;
-    case gmodeHorizon: return us.fHorizonPolar != 0;
-    default: return false;
-  }
-}
-
-bool FSidebar() {
-  int mode = gi.nGraphMode;
-  bool fMode = mode == gmodeWheel || mode == gmodeHouseWheel || mode == gmodeSectors || mode == gmodeSphere;
-  return fMode && !us.fRelativeSpeed && gs.fShowChartInfo;
-}
-
-int SidebarWidth() {
-  return FSidebar() ? cSidebarSteps * gi.nTextSize : 0;
-}
-
 void FillPixmap() {
   FlushPoints();
   XFillRectangle(pDisplay(), gi.nPixmapId, GcErase(), 0, 0, gs.nPixelsX, gs.nPixelsY);
@@ -221,16 +193,6 @@ void ShowPixmap() {
 void Bell() {
   std::putchar(chBell);
   std::fflush(stdout);
-}
-
-void ComputeUnits() {
-  gi.nGlyphUnit = gs.nGlyphScalePct / 100;
-  gi.nTextSize = gs.nTextScalePct / 50;
-  constexpr int nFontsTextDigit = 10000;  // Below this the text digit of gs.nSystemFonts is 0: the turtle font.
-  if (gs.nSystemFonts > -nFontsTextDigit && gs.nSystemFonts < nFontsTextDigit) gi.nTextSize &= ~1;
-  gi.nUnitsPerPixel = 1;
-  gi.nTextStep = gi.nTextSize * gi.nUnitsPerPixel;
-  gi.nTextHalfStep = gi.nTextStep / 2;
 }
 
 void ComputeObjectMaxX() {
@@ -395,7 +357,7 @@ void KeyX(int ch, LoopState& st) {
     case 'Q': {
       int side = std::min(gs.nPixelsX, gs.nPixelsY);
       gs.nPixelsY = side;
-      gs.nPixelsX = side + (FSidebar() ? cSidebarSteps * gi.nTextStep : 0);
+      gs.nPixelsX = side + SidebarWidth();
       st.fResize = true;
       break;
     }
@@ -485,13 +447,7 @@ bool FSizeForMode() {
   int w = gs.nPixelsX, h = gs.nPixelsY, mode = gi.nGraphMode;
   if (mode == gmodeGrid) {
     // The cells as the driver counts them, also when key A chose the grid after the chart began.
-    int cells = gs.nAspectGridCells;
-    if (cells <= 0) {
-      cells = 0;
-      for (int obj = 0; obj <= is.nObjectMax; obj++) cells += FProper(obj) ? 1 : 0;
-    }
-    gi.nGridCellCount = cells;
-    w = h = cGridCellPixels * gi.nGlyphUnit * (cells + (us.nRelationMode < 0 ? 1 : 0)) + 1;
+    w = h = GridCanvasSide();
   } else if (mode == gmodeAstroGraph || mode == gmodeWorldMap) {
     w = cMapWidthUnits * gi.nGlyphUnit;
     h = cMapHeightUnits * gi.nGlyphUnit;
@@ -659,7 +615,7 @@ void InteractX() {
   st.kScribble = gi.kLight;
   for (;;) {
     int nAnim = std::abs(gs.nAnimation);
-    ComputeUnits();
+    SetUnits();
     if (FSizeForMode()) st.fResize = true;
     if (st.fResize) {
       st.fResize = false;
@@ -737,14 +693,6 @@ void EndX() {
   gi.nPixmapId = gi.nIconId = gi.nWindowId = 0;
   pfnAllocateWindowColors = nullptr;
   fAllocated = false;
-}
-
-void SquareX(int* width, int* height, int always) {
-  if (always || FSquareMode(gi.nGraphMode)) {
-    int side = std::min(*width, *height);
-    *width = *height = side;
-  }
-  if (FSidebar()) *width += cSidebarSteps * gi.nTextStep;
 }
 
 void DrawOnRootX() {
