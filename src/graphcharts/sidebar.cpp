@@ -8,6 +8,7 @@
 #include "calc/clock.h"
 #include "calc/elements.h"
 #include "core/base/angles.h"
+#include "core/base/setting_override.h"
 #include "core/base/strings.h"
 #include "core/expression/hooks.h"
 #include "core/expression/variables.h"
@@ -45,17 +46,6 @@ struct PrintCursor {
   int y = 0;
 };
 PrintCursor cur;
-
-// Sets a value for the life of the scope.
-template <typename T>
-struct Override {
-  T& ref;
-  T saved;
-  Override(T& r, T v) : ref(r), saved(r) { ref = v; }
-  ~Override() { ref = saved; }
-  Override(const Override&) = delete;
-  Override& operator=(const Override&) = delete;
-};
 
 int KSignColor(int sign) {
   return kObjB[objFirstCusp + Mod12(sign) - 1];
@@ -262,7 +252,7 @@ void DrawRowEnd(int obj) {
     return;
   }
   {
-    const Override<int> noSeconds(is.fShowSeconds, 0);
+    const SettingOverride<int> noSeconds(is.fShowSeconds, 0);
     DrawPrint(SzAltitude(cp0.rgObjLat[obj]), gi.kLight, fSector);
   }
   if (fSector) {
@@ -454,7 +444,7 @@ void DrawSidebar() {
   if (gs.nDecorStyle == 1) DrawDecorStringArt(w, h);
   if (gs.nDecorStyle == 2) DrawDecorFans(w, h);
   if (!gs.fShowChartInfo || us.fRelativeSpeed) return;
-  const Override<int> charMode(us.nCharMode, NCharModeGraphics());
+  const SettingOverride<int> charMode(us.nCharMode, NCharModeGraphics());
   const int t = gi.nTextStep;
   gs.nPixelsX = w + cSidebarSteps * t;
   DrawColor(gi.kLight);

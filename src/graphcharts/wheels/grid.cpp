@@ -6,6 +6,7 @@
 
 #include "calc/aspects.h"
 #include "core/base/angles.h"
+#include "core/base/setting_override.h"
 #include "core/base/strings.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -50,15 +51,6 @@ Cells CellsNow(int cRows) {
   k.z = k.u / k.p;
   return k;
 }
-
-// Sets a value for the life of the scope.
-struct SmartCuspsOff {
-  int saved = us.fSmartCusps;
-  SmartCuspsOff() { us.fSmartCusps = 0; }
-  ~SmartCuspsOff() { us.fSmartCusps = saved; }
-  SmartCuspsOff(const SmartCuspsOff&) = delete;
-  SmartCuspsOff& operator=(const SmartCuspsOff&) = delete;
-};
 
 int KSignColor(int sign) {
   return kObjB[objFirstCusp + Mod12(sign) - 1];
@@ -107,7 +99,7 @@ void CellText(const std::string& sz, int x, int yBottom) {
 void XChartGrid() {
   const int n = gi.nGridCellCount;
   {
-    const SmartCuspsOff off;
+    const SettingOverride<int> smartCuspsOff(us.fSmartCusps, 0);
     if (!FCreateGrid(gs.fModifiedForm) || n <= 0) return;
   }
   const Cells k = CellsNow(n);
@@ -161,7 +153,7 @@ void XChartGrid() {
 void XChartGridRelation() {
   const int n = gi.nGridCellCount;
   {
-    const SmartCuspsOff off;
+    const SettingOverride<int> smartCuspsOff(us.fSmartCusps, 0);
     if (!FCreateGridRelation((gs.fModifiedForm != 0) != (us.fGridMidpoints != 0)) || n < 0) return;
   }
   const bool fMidpoints = (gs.fModifiedForm != 0) != (us.fGridMidpoints != 0);

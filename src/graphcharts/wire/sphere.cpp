@@ -7,6 +7,7 @@
 #include "calc/aspects.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
+#include "core/base/setting_override.h"
 #include "core/model/consts.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -188,17 +189,8 @@ void DrawReferenceCircles(SphereView* v) {
   }
 }
 
-// Glyph labels at the half text step, as the flat sphere draws them.
-struct HalfStepGlyphs {
-  int saved = gi.nGlyphUnit;
-  HalfStepGlyphs() { gi.nGlyphUnit = gi.nTextHalfStep; }
-  ~HalfStepGlyphs() { gi.nGlyphUnit = saved; }
-  HalfStepGlyphs(const HalfStepGlyphs&) = delete;
-  HalfStepGlyphs& operator=(const HalfStepGlyphs&) = delete;
-};
-
 void DrawSignGlyphs(const SphereView& v) {
-  const HalfStepGlyphs half;
+  const SettingOverride<int> half(gi.nGlyphUnit, gi.nTextHalfStep);  // Glyph labels at the half text step.
   for (const int lat : {-nSignGlyphLat, nSignGlyphLat}) {
     for (int s = 0; s < cSign; s++) {
       const Pt3 q = Zodiac(nSignArc / 2 + nSignArc * s, lat, v.R);
@@ -211,7 +203,7 @@ void DrawSignGlyphs(const SphereView& v) {
 
 // House numbers halfway between their cusps, in the frame of the house circles.
 void DrawHouseNumbers(const SphereView& v) {
-  const HalfStepGlyphs half;
+  const SettingOverride<int> half(gi.nGlyphUnit, gi.nTextHalfStep);  // Glyph labels at the half text step.
   const auto& cusp = v.D3 ? cp0.rgCusp : cp0.rgCusp3D;
   for (const int lat : {-nHouseNumberLat, nHouseNumberLat}) {
     for (int h = 1; h <= cSign; h++) {
