@@ -111,9 +111,7 @@ void DispatchMode(int mode) {
       else
         XChartSphere();
       break;
-    default:
-      if (mode >= gmodeWheel && mode <= cGraphMode) DrawWheelOfMode();  // Modes without a drawer of their own.
-      break;
+    default: break;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/model/tables.h"
 #include "core/text/messages.h"
 #include "core/text/output.h"
+#include "graphics/glyphs/turtle.h"
 #include "graphics/records.h"
 
 namespace {
@@ -142,11 +143,11 @@ void ConstelCommand() {
 
 // Skips the digits of a number and gives its value.
 // A link number; one beyond every list, when it has more digits than a star list can use, stays at that.
-int ReadNumber(const char** pp) {
+// A link number at the cursor (0 when none); one too large for any star list is held beyond every list, so that
+// it ends the links.
+int ReadLinkNumber(const char** pp) {
   constexpr int nBeyond = 1 << 24;
-  int n = 0;
-  while (std::isdigit(static_cast<unsigned char>(**pp))) n = std::min(n * 10 + (*(*pp)++ - '0'), nBeyond);
-  return n;
+  return NFromPch(pp, nBeyond, 0);
 }
 
 void SkipNonDigits(const char** pp) {
@@ -255,13 +256,13 @@ int EnumStarsLines(int init, ExtraStar** a, ExtraStar** b) {
   const int iBase = sc.iBase;
   int ia = sc.iChain;
   if (ia < 0) {
-    ia = ReadNumber(&sc.pchCur) + iBase;
+    ia = ReadLinkNumber(&sc.pchCur) + iBase;
     if (ia >= gi.nLinkedStars) return 0;  // A link beyond the list ends it.
     if (sc.iMax < ia) sc.iMax = ia;
     SkipNonDigits(&sc.pchCur);
   }
   if (*sc.pchCur == 0) return 0;
-  const int ib = ReadNumber(&sc.pchCur) + iBase;
+  const int ib = ReadLinkNumber(&sc.pchCur) + iBase;
   if (ib >= gi.nLinkedStars) return 0;
   if (sc.iMax < ib) sc.iMax = ib;
   // A chain continues only over '_'; ';' also starts a new group above every star used so far.

@@ -700,26 +700,6 @@ void PlotTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, doub
   *y = NPixelRound(*yr);
 }
 
-void LocToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(frameLoc, a, b, t, x, y, xr, yr);
-}
-
-void EquToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(frameEqu, a, b, t, x, y, xr, yr);
-}
-
-void EclToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(frameEcl, a, b, t, x, y, xr, yr);
-}
-
-void PriToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(framePri, a, b, t, x, y, xr, yr);
-}
-
-void EarToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(frameEar, a, b, t, x, y, xr, yr);
-}
-
 void XChartTelescope() {
   is.rMeridianDecl = ciMain.rLatitude;
   TeleView v = LayoutView();
