@@ -253,26 +253,25 @@ int EnumStarsLines(int init, ExtraStar** a, ExtraStar** b) {
     return 1;
   }
   if (sc.pchCur == nullptr || *sc.pchCur == 0) return 0;
-  const int iBase = sc.iBase;
+  const int iBase = sc.iBase, cLinked = static_cast<int>(gi.rgLinkedStars.size());
   int ia = sc.iChain;
   if (ia < 0) {
     ia = ReadLinkNumber(&sc.pchCur) + iBase;
-    if (ia >= gi.nLinkedStars) return 0;  // A link beyond the list ends it.
+    if (ia >= cLinked) return 0;  // A link beyond the list ends it.
     if (sc.iMax < ia) sc.iMax = ia;
     SkipNonDigits(&sc.pchCur);
   }
   if (*sc.pchCur == 0) return 0;
   const int ib = ReadLinkNumber(&sc.pchCur) + iBase;
-  if (ib >= gi.nLinkedStars) return 0;
+  if (ib >= cLinked) return 0;
   if (sc.iMax < ib) sc.iMax = ib;
   // A chain continues only over '_'; ';' also starts a new group above every star used so far.
   sc.iChain = *sc.pchCur == '_' ? ib : -1;
   if (*sc.pchCur == ';') sc.iBase = sc.iMax + 1;
   SkipNonDigits(&sc.pchCur);
-  if (ia < 0 || gi.pLinkedStars == nullptr || ib < 0 || ib >= gi.nLinkedStars || ia >= gi.nLinkedStars) return 0;
-  ExtraStar* rg = static_cast<ExtraStar*>(gi.pLinkedStars);
-  *a = &rg[ia];
-  *b = &rg[ib];
+  if (ia < 0 || ib < 0) return 0;
+  *a = &gi.rgLinkedStars[ia];
+  *b = &gi.rgLinkedStars[ib];
   return 1;
 }
 
