@@ -52,6 +52,13 @@ int ObjLast() {
   return std::clamp(is.nObjectMax, -1, cObj - 1);
 }
 
+const std::array<int, cSign + 1>& SignRulersInForce() {
+  if (!ignore7[rulerStandard]) return rules;
+  if (!ignore7[rulerEsoteric]) return rgSignEso1;
+  if (!ignore7[rulerHierarchical]) return rgSignHie1;
+  return rules;
+}
+
 int FProper(int obj) {
   if (!FValidObj(obj) || ignore[obj]) return 0;
   switch (gi.nGraphMode) {

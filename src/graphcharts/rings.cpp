@@ -102,11 +102,7 @@ void DrawDegreeTicks(const WheelFrame& w, double f, double g) {
 int DecanRuler(int sign, int decan) {
   const double lon = 30.0 * (sign - 1) + 10.0 * decan + 5.0;
   const int signRuled = std::clamp(static_cast<int>(Decan(lon) / 30.0) + 1, 1, cSign);
-  const auto& table = !ignore7[rulerStandard]       ? rules
-                      : !ignore7[rulerEsoteric]     ? rgSignEso1
-                      : !ignore7[rulerHierarchical] ? rgSignHie1
-                                                    : rules;
-  int ruler = table[signRuled];
+  int ruler = SignRulersInForce()[signRuled];
   if (FHookOn(us.szHookDecanMark)) {
     ExpSetN(varDecanSign, sign);
     ExpSetN(varDecanIndex, decan);

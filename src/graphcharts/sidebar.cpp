@@ -55,13 +55,6 @@ int SignOf(double lon) {
   return std::clamp(static_cast<int>(Mod(lon) / 30.0) + 1, 1, cSign);
 }
 
-// The character mode of sidebar and header text: the Latin-1 degree sign, or plain ASCII for system fonts on
-// the vector devices.
-int NCharModeGraphics() {
-  const bool fVectorFonts = gs.nSystemFonts != 0 && (DeviceNow() == gdevPostScript || DeviceNow() == gdevMetafile);
-  return fVectorFonts ? cmodeAscii : cmodeLatin1;
-}
-
 bool FSameChart(const ChartInfo& a, const ChartInfo& b) {
   return a.nMonth == b.nMonth && a.nDay == b.nDay && a.nYear == b.nYear && a.rTime == b.rTime &&
          a.rDaylight == b.rDaylight && a.rZone == b.rZone && a.rLongitude == b.rLongitude &&
@@ -362,6 +355,11 @@ void DrawDecorFans(int w, int h) {
 }
 
 }  // namespace
+
+int NCharModeGraphics() {
+  const bool fVectorFonts = gs.nSystemFonts != 0 && (DeviceNow() == gdevPostScript || DeviceNow() == gdevMetafile);
+  return fVectorFonts ? cmodeAscii : cmodeLatin1;
+}
 
 char ChDaylight(double rDaylight) {
   if (rDaylight == 0.0) return 'S';

@@ -11,6 +11,10 @@
 // or the sidebar is dropped (-v0).
 int NSidebarWidth();
 
+// The character mode of sidebar and header text: the Latin-1 degree sign, or plain ASCII for system fonts on
+// the vector devices.
+int NCharModeGraphics();
+
 // Takes the sidebar's width off the canvas for the life of the value, and puts the whole width back at the end
 // whatever the chart's command lines did meanwhile.
 struct SidebarRoom {
