@@ -52,10 +52,10 @@ constexpr double rUranusRing = 102298.0;
 constexpr PT3R ptSaturnPole{-0.0833346, -0.4629964, -0.8824339};
 constexpr PT3R ptUranusPole{0.2059129, 0.9691102, -0.1357401};
 constexpr int nSaturnLibraryCode = 699, nUranusLibraryCode = 799;
-constexpr double rRingTurn = 0.01;  // Degrees of longitude to find the screen direction of the ecliptic.
-constexpr int nArcHugeFactor = 64;
+constexpr double rRingTurn = 0.01;           // Degrees of longitude to find the screen direction of the ecliptic.
+constexpr int nArcHugeFactor = 64;           // Discs and arcs this many canvases wide are filled or left, not traced.
 constexpr double rConstellationJump = 90.0;  // Degrees across beyond which a boundary segment is a wrap.
-constexpr int nFlagsLabel = dtScale2;        // Outlines this many canvases wide are not traced.
+constexpr int nFlagsLabel = dtScale2;
 
 struct Rect {
   int l = 0, t = 0, r = 0, b = 0;
