@@ -274,8 +274,15 @@ int SidebarWidth() {
   return f ? cSidebarSteps * gi.nTextSize : 0;
 }
 
-void SetUnits() {
+void SetTextSize() {
   constexpr int nFontsTextDigit = 10000;  // Below this the text digit of gs.nSystemFonts is 0: the built-in font.
+  gi.nTextSize = gs.nTextScalePct / 50;
+  if (gs.nSystemFonts > -nFontsTextDigit && gs.nSystemFonts < nFontsTextDigit) gi.nTextSize &= ~1;
+  gi.nTextStep = gi.nTextSize * gi.nUnitsPerPixel;
+  gi.nTextHalfStep = gi.nTextStep / 2;
+}
+
+void SetUnits() {
   int dev = gs.nOutputDevice;
   gi.nUnitsPerPixel = !gi.fToFile             ? 1
                       : dev == gdevPostScript ? nUnitsPs
@@ -283,10 +290,7 @@ void SetUnits() {
                       : dev == gdevWireframe  ? nUnitsWire
                                               : 1;
   gi.nGlyphUnit = gs.nGlyphScalePct / 100;
-  gi.nTextSize = gs.nTextScalePct / 50;
-  if (std::abs(gs.nSystemFonts) < nFontsTextDigit) gi.nTextSize &= ~1;
-  gi.nTextStep = gi.nTextSize * gi.nUnitsPerPixel;
-  gi.nTextHalfStep = gi.nTextStep / 2;
+  SetTextSize();
 }
 
 int FActionX() {

@@ -14,8 +14,10 @@ bool FSidebarMode(int mode);
 // Width in pixels of the current mode's sidebar, 0 when the mode has none or it is not shown (-v0 or
 // -Xt off).
 int SidebarWidth();
-// The glyph and text units of the current device and settings: the text size is the text scale / 50, made even
-// while the built-in font draws the text.
+// The text size from the text scale (its percent / 50, made even while the built-in font draws the text), and
+// the text steps in the current device units.
+void SetTextSize();
+// The device units per pixel, the glyph unit and the text size of the current device and settings.
 void SetUnits();
 
 // 1 when the chart was shown or written, 0 when the device could not be set up (the display is abandoned).
