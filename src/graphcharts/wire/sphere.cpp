@@ -243,29 +243,23 @@ void DrawDirections(const SphereView& v) {
 }
 
 void DrawExtras(const SphereView& v) {
-  ExtraStar es;
   if (gs.fDrawAllStars) {
     DrawColor(gi.kDim);
-    SwissComputeStar(is.rCenturies, nullptr);
-    while (SwissComputeStar(is.rCenturies, &es)) {
-      const Pt3 q = Zodiac(es.rLongitude, es.rLatitude, v.R);
-      WireStar(q.x, q.y, q.z, &es);
-    }
+    ForEachCatalogueStar([&](const ExtraStar& star) {
+      const Pt3 q = Zodiac(star.rLongitude, star.rLatitude, v.R);
+      WireStar(q.x, q.y, q.z, &star);
+    });
     DrawColor(gi.kLight);
-    ExtraStar *a = nullptr, *b = nullptr;
-    EnumStarsLines(1, &a, &b);
-    while (EnumStarsLines(0, &a, &b)) {
-      if (!FStarsDelivered(a, b)) continue;
-      Line(Zodiac(a->rLongitude, a->rLatitude, v.R), Zodiac(b->rLongitude, b->rLatitude, v.R));
-    }
+    ForEachStarLink([&](const ExtraStar& a, const ExtraStar& b) {
+      Line(Zodiac(a.rLongitude, a.rLatitude, v.R), Zodiac(b.rLongitude, b.rLatitude, v.R));
+    });
   }
   if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
-    SwissComputeAsteroid(is.rCenturies, nullptr, 0);
-    while (SwissComputeAsteroid(is.rCenturies, &es, 0)) {
-      const Pt3 q = Zodiac(es.rLongitude, es.rLatitude, v.R);
-      WireStar(q.x, q.y, q.z, &es);
-    }
+    ForEachAsteroid(0, [&](const ExtraStar& star) {
+      const Pt3 q = Zodiac(star.rLongitude, star.rLatitude, v.R);
+      WireStar(q.x, q.y, q.z, &star);
+    });
   }
 }
 
@@ -309,16 +303,6 @@ bool FDrawChart(const SphereView& v, int chart) {
 }
 
 }  // namespace
-
-void AlignLocalToEcliptic(double* az, double* d) {
-  if (!gs.fAlignEcliptic) return;
-  double a = Mod(*az - rQuarter), e = -*d;
-  CoorXform(&a, &e, is.rMeridianDecl - rQuarter);
-  a = Mod(is.rMeridianRA - a + rQuarter);
-  CoorXform(&a, &e, -is.rObliquity);
-  *az = nDegCircle - (a + is.rZodiacShiftUsed);
-  *d = -e;
-}
 
 void WireSphereLocal(double az, double d, int R, int* x, int* y, int* z) {
   AlignLocalToEcliptic(&az, &d);
