@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/clock.h"
+#include "core/base/setting_override.h"
 #include "core/base/strings.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -43,7 +44,6 @@ namespace {
 
 constexpr size_t cchHeaderMax = 255;                         // The header line is cut to this length.
 constexpr int nFlagsHeader = dtScale2 | dtErase | dtBottom;  // Centred.
-constexpr int cmodeLatin1 = 2, cmodeAscii = 0;
 
 // The wheel of one chart, or of two, or of three to six, by the relationship mode.
 void DrawWheelOfMode() {
@@ -111,18 +111,12 @@ void DispatchMode(int mode) {
       else
         XChartSphere();
       break;
-    default:
-      if (mode >= gmodeWheel && mode <= cGraphMode) DrawWheelOfMode();  // Modes without a drawer of their own.
-      break;
+    default: break;
   }
 }
 
 bool FThreeDimensional(int mode) {
   return DeviceNow() == gdevWireframe && (mode == gmodeOrbit || mode == gmodeSphere || mode == gmodeGlobe);
-}
-
-bool FSidebarMode(int mode) {
-  return mode == gmodeWheel || mode == gmodeHouseWheel || mode == gmodeSectors || mode == gmodeSphere;
 }
 
 bool FHeaderLine(int mode) {
@@ -146,16 +140,13 @@ void DrawHeaderLine() {
   } else if (us.nRelationMode == relComposite) {
     sz = "(Composite)";
   } else {
-    const int nCharSaved = us.nCharMode;
-    const bool fVectorFonts = gs.nSystemFonts != 0 && (DeviceNow() == gdevPostScript || DeviceNow() == gdevMetafile);
-    us.nCharMode = fVectorFonts ? cmodeAscii : cmodeLatin1;
+    const SettingOverride<int> charMode(us.nCharMode, NCharModeGraphics());
     const int day = DayOfWeek(ciMain.nMonth, ciMain.nDay, ciMain.nYear);
     sz = SzPrintf("%s%s%.3s %s %s (%cT Zone %s) %s%s%s", ciCore.szName.c_str(), ciCore.szName.empty() ? "" : ", ",
                   szDay[day >= 0 && day < 7 ? day : 0], SzDate(ciMain.nMonth, ciMain.nDay, ciMain.nYear, 2).c_str(),
                   SzTim(ciMain.rTime).c_str(), ChDaylight(ciMain.rDaylight), SzZone(ciMain.rZone).c_str(),
                   ciCore.szPlace.c_str(), ciCore.szPlace.empty() ? "" : " ",
                   SzLocation(ciMain.rLongitude, ciMain.rLatitude).c_str());
-    us.nCharMode = nCharSaved;
   }
   if (sz.size() > cchHeaderMax) sz.resize(cchHeaderMax);
   DrawSz(sz.c_str(), gs.nPixelsX / 2, gs.nPixelsY - gi.nUnitsPerPixel - gi.nTextStep, nFlagsHeader);

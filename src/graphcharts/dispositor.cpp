@@ -11,6 +11,7 @@
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
+#include "graphcharts/geometry.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
@@ -29,21 +30,16 @@ constexpr int nTitleTop = 3;    // Device pixels from the panel's top to its tit
 constexpr int nTitleDepth = 8;  // ... whose letters reach this far below their top, descenders included.
 constexpr double rSignSpan = 30.0;
 enum { rowHierarchy = 0, rowWheel };
+constexpr int nLevelLoop = 1;  // Level of an entry on a closed loop of dispositors.
+constexpr int nLevelOpen = 0;  // An entry whose level is not settled yet (and entry 0, which is unused).
+constexpr int xRowEmpty = 0;   // Next x of a hierarchy row in which nothing is placed yet.
 
 bool FPointOrCusp(int obj) {
   return obj >= objFortune && obj <= objLastCusp;
 }
 
-// The rulership table in force: sign (or house) 1..12 to its ruler.
-const int* DispositorRulers() {
-  if (!ignore7[rulerStandard]) return rules.data();
-  if (!ignore7[rulerEsoteric]) return rgSignEso1.data();
-  if (!ignore7[rulerHierarchical]) return rgSignHie1.data();
-  return rules.data();
-}
-
 bool FRulerCandidate(int obj) {
-  if (DispositorRulers() == rules.data()) return obj >= objSun && obj <= objPluto;
+  if (SignRulersInForce().data() == rules.data()) return obj >= objSun && obj <= objPluto;
   return obj <= objPluto || obj == objVulcan;
 }
 
@@ -95,7 +91,7 @@ DispositorLevels LevelsOfPanel(const std::vector<int>& rgObj, const ListedPlaces
   dl.rgObj = rgObj;
   const int n = static_cast<int>(rgObj.size()) - 1;
   dl.rgDisp.assign(n + 1, 1);
-  const int* rgRuler = DispositorRulers();
+  const int* rgRuler = SignRulersInForce().data();
   for (int k = 1; k <= n; k++) {
     const int obj = rgObj[k];
     const int i = panel == panelSign ? static_cast<int>(Mod(lp.rgLon[obj]) / rSignSpan) + 1 : lp.rgHouse[obj];
@@ -138,7 +134,7 @@ void DrawHierarchy(const DispositorLevels& dl, int panel) {
   const int cx = panel * W / 2 + W / 4;
   int G = 1;
   for (int k = 1; k <= n; k++) G = std::max(G, dl.rgLevel[k]);
-  std::vector<int> rgCount(G + 1, 0), rgNext(G + 1, 0);
+  std::vector<int> rgCount(G + 1, 0), rgNext(G + 1, xRowEmpty);
   for (int k = 1; k <= n; k++) rgCount[dl.rgLevel[k]]++;
   const int M = std::max(1, *std::max_element(rgCount.begin(), rgCount.end()));
   const int S = (W / 2) / M;
@@ -146,21 +142,21 @@ void DrawHierarchy(const DispositorLevels& dl, int panel) {
   for (int k = 1; k <= n; k++) {
     const int v = dl.rgLevel[k];
     rgPt[k].y = LevelY(v, G, H);
-    rgPt[k].x = rgNext[v] == 0 ? cx - (rgCount[v] - 1) * S / 2 : rgNext[v];
+    rgPt[k].x = rgNext[v] == xRowEmpty ? cx - (rgCount[v] - 1) * S / 2 : rgNext[v];
     rgNext[v] = rgPt[k].x + S;
   }
   for (int k = 1; k <= n; k++) {
     const int obj = dl.rgObj[k], d = dl.rgDisp[k];
     const PanelPoint p = rgPt[k], q = rgPt[d];
     DrawObject(obj, p.x, p.y);
-    if (dl.rgLevel[k] >= 2) {
+    if (dl.rgLevel[k] > nLevelLoop) {
       DrawColor(kObjB[obj]);
       DrawArrow(p.x, p.y, q.x, q.y);
     } else if (d != k && std::abs(q.x - p.x) < rSideBySide * S) {
       DrawColor(gi.kInk);
       DrawArrow(p.x, p.y, q.x, q.y);
     }
-    if (!gs.fModifiedForm && dl.rgLevel[k] == 1) DrawLoopCircle(p.x, p.y, d == k ? gi.kInk : gi.kDim);
+    if (!gs.fModifiedForm && dl.rgLevel[k] == nLevelLoop) DrawLoopCircle(p.x, p.y, d == k ? gi.kInk : gi.kDim);
   }
 }
 
@@ -185,7 +181,7 @@ void DrawDispositorWheel(const DispositorLevels& dl, int panel) {
       DrawColor(dl.rgLevel[k] >= 2 ? kObjB[obj] : gi.kInk);
       DrawArrow(p.x, p.y, q.x, q.y);
     }
-    if (!gs.fModifiedForm && dl.rgLevel[k] == 1) DrawLoopCircle(p.x, p.y, d == k ? gi.kInk : gi.kDim);
+    if (!gs.fModifiedForm && dl.rgLevel[k] == nLevelLoop) DrawLoopCircle(p.x, p.y, d == k ? gi.kInk : gi.kDim);
   }
 }
 
@@ -213,17 +209,17 @@ DispositorLevels DispositorPanel(int panel) {
 
 std::vector<int> DispositorLevelsOf(const std::vector<int>& rgDisp) {
   const int n = static_cast<int>(rgDisp.size()) - 1;
-  std::vector<int> v(n + 1, 1);
-  v[0] = 0;
+  std::vector<int> v(n + 1, nLevelLoop);
+  v[0] = nLevelOpen;
   // Peel off every entry that nothing still standing points to: what stays lies on a closed loop.
   for (bool fChanged = true; fChanged;) {
     fChanged = false;
     std::vector<bool> fMarked(n + 1, false);
     for (int k = 1; k <= n; k++)
-      if (v[k] != 0) fMarked[rgDisp[k]] = true;
+      if (v[k] != nLevelOpen) fMarked[rgDisp[k]] = true;
     for (int k = 1; k <= n; k++)
-      if (v[k] != 0 && !fMarked[k]) {
-        v[k] = 0;
+      if (v[k] != nLevelOpen && !fMarked[k]) {
+        v[k] = nLevelOpen;
         fChanged = true;
       }
   }
@@ -231,8 +227,8 @@ std::vector<int> DispositorLevelsOf(const std::vector<int>& rgDisp) {
   for (int pass = 0; pass < n; pass++) {
     bool fOpen = false;
     for (int k = 1; k <= n; k++)
-      if (v[k] == 0) {
-        if (v[rgDisp[k]] != 0)
+      if (v[k] == nLevelOpen) {
+        if (v[rgDisp[k]] != nLevelOpen)
           v[k] = v[rgDisp[k]] + 1;
         else
           fOpen = true;

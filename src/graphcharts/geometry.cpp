@@ -1,5 +1,6 @@
 #include "graphcharts/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/houses.h"
@@ -45,11 +46,18 @@ int CSpreadPasses() {
   return 2 * us.nSearchDivisions;
 }
 
+}  // namespace
+
 int ObjLast() {
-  return is.nObjectMax < cObj - 1 ? is.nObjectMax : cObj - 1;
+  return std::clamp(is.nObjectMax, -1, cObj - 1);
 }
 
-}  // namespace
+const std::array<int, cSign + 1>& SignRulersInForce() {
+  if (!ignore7[rulerStandard]) return rules;
+  if (!ignore7[rulerEsoteric]) return rgSignEso1;
+  if (!ignore7[rulerHierarchical]) return rgSignHie1;
+  return rules;
+}
 
 int FProper(int obj) {
   if (!FValidObj(obj) || ignore[obj]) return 0;

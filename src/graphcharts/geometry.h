@@ -6,6 +6,17 @@
 // x = cx + r cos A, y = cy + r sin A.
 #pragma once
 
+#include <array>
+
+#include "core/model/consts.h"
+
+// The last object index in use: is.nObjectMax, kept inside the object tables.
+int ObjLast();
+
+// The first rulership table in use (standard, esoteric, hierarchical; standard when none is): sign or house
+// 1..12 to its ruler.
+const std::array<int, cSign + 1>& SignRulersInForce();
+
 // 1 when the object is drawn in the current chart mode and restrictions, else 0.
 int FProper(int obj);
 

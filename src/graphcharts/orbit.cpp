@@ -60,10 +60,6 @@ double ROrbitRadius() {
   return gi.nTextSize < 4 ? 1.0 : 0.006;
 }
 
-int ObjLast() {
-  return std::clamp(is.nObjectMax, -1, cObj - 1);
-}
-
 // The trail entry k counted from the oldest (0).
 const double* TrailEntry(int k) {
   const int len = gs.nTrailLength;
@@ -260,42 +256,34 @@ bool FDrawAspects(const OrbitFrame& f, const std::array<ObjDraw, cObj>& rgDraw) 
 
 void DrawStarsFlat(const OrbitFrame& f) {
   const auto fInside = [&](int x, int y) { return x >= f.m && x < f.W - f.m - 1 && y >= f.m && y < f.H - f.m - 1; };
-  ExtraStar es;
   if (gs.fDrawAllStars) {
-    DrawColor(gi.kDim);
-    SwissComputeStar(is.rCenturies, nullptr);
-    while (SwissComputeStar(is.rCenturies, &es)) {
-      double x = es.ptSpace.x / rAUPerLightYear, y = es.ptSpace.y / rAUPerLightYear;
-      if (us.fHouses3D) OrbitPlot(&x, &y, nullptr, f.R, -1, nullptr);
-      int px, py;
-      FlatPoint(f, x, y, &px, &py);
-      if (fInside(px, py)) DrawStar(px, py, &es);
-    }
-    const auto point = [&](const ExtraStar* st, int* px, int* py) {
-      double x = st->ptSpace.x / rAUPerLightYear, y = st->ptSpace.y / rAUPerLightYear;
+    const auto point = [&](const ExtraStar& st, int* px, int* py) {
+      double x = st.ptSpace.x / rAUPerLightYear, y = st.ptSpace.y / rAUPerLightYear;
       if (us.fHouses3D) OrbitPlot(&x, &y, nullptr, f.R, -1, nullptr);
       FlatPoint(f, x, y, px, py);
     };
+    DrawColor(gi.kDim);
+    ForEachCatalogueStar([&](const ExtraStar& es) {
+      int px, py;
+      point(es, &px, &py);
+      if (fInside(px, py)) DrawStar(px, py, &es);
+    });
     DrawColor(gi.kLight);
-    ExtraStar *a = nullptr, *b = nullptr;
-    EnumStarsLines(1, &a, &b);
-    while (EnumStarsLines(0, &a, &b)) {
-      if (!FStarsDelivered(a, b)) continue;
+    ForEachStarLink([&](const ExtraStar& a, const ExtraStar& b) {
       int x1, y1, x2, y2;
       point(a, &x1, &y1);
       point(b, &x2, &y2);
       if (fInside(x1, y1) && fInside(x2, y2)) DrawLine(x1, y1, x2, y2);
-    }
+    });
   } else if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
-    SwissComputeAsteroid(is.rCenturies, nullptr, 1);
-    while (SwissComputeAsteroid(is.rCenturies, &es, 1)) {
+    ForEachAsteroid(1, [&](const ExtraStar& es) {
       double x = es.ptSpace.x, y = es.ptSpace.y;
       if (us.fHouses3D) OrbitPlot(&x, &y, nullptr, f.R, -1, nullptr);
       int px, py;
       FlatPoint(f, x, y, &px, &py);
       if (fInside(px, py)) DrawStar(px, py, &es);
-    }
+    });
   }
 }
 
@@ -424,6 +412,61 @@ void WireTrail(int obj, double R, double k, double rUnit) {
 
 }  // namespace
 
+namespace {
+
+// A star's place in the wireframe: light years scaled as the orbits, through the 3D houses when they are on.
+WirePoint WireStarPoint(const ExtraStar& st, double R, double k) {
+  double x = st.ptSpace.x / rAUPerLightYear, y = st.ptSpace.y / rAUPerLightYear, z = st.ptSpace.z / rAUPerLightYear;
+  if (us.fHouses3D) OrbitPlot(&x, &y, &z, R, -1, nullptr);
+  return WirePointOf(x, y, z, k);
+}
+
+// One shown object: its octahedron and glyph, its trail, and with a negative trail length the circle of its orbit
+// around its centre.
+void WireOrbitObject(int obj, const std::array<WirePoint, cObj>& rgPt, const std::array<bool, cObj>& fShown, double R,
+                     double k, double rUnit) {
+  const WirePoint p = rgPt[obj];
+  const int s = WireDotSize(obj);
+  DrawColor(kObjB[obj]);
+  WireOctahedron(p.x, p.y, p.z, s);
+  gi.nWireDepth = p.z + s + nWireLabelLift * gi.nUnitsPerPixel;
+  DrawObject(obj, p.x, p.y);
+  DrawColor(kObjB[obj]);
+  if (gs.nTrailLength > 0 && obj < cTrailObj) WireTrail(obj, R, k, rUnit);
+  const int c = OrbitCentre(obj);
+  if (gs.nTrailLength < 0 && obj <= objPluto && obj != c && !ignore[c] && fShown[c]) {
+    const double dx = p.x - rgPt[c].x, dy = p.y - rgPt[c].y;
+    const int r = NPixel(std::sqrt(dx * dx + dy * dy));
+    gi.nWireDepth = p.z;
+    DrawArc(rgPt[c].x - r, rgPt[c].y - r, rgPt[c].x + r, rgPt[c].y + r, 0.0, 0.0, 360.0);
+  }
+}
+
+// Every catalogue star and the lines of the linked stars.
+void WireOrbitStars(double R, double k) {
+  DrawColor(gi.kDim);
+  ForEachCatalogueStar([&](const ExtraStar& es) {
+    const WirePoint p = WireStarPoint(es, R, k);
+    WireStar(p.x, p.y, p.z, &es);
+  });
+  DrawColor(gi.kLight);
+  ForEachStarLink([&](const ExtraStar& a, const ExtraStar& b) {
+    const WirePoint p = WireStarPoint(a, R, k), q = WireStarPoint(b, R, k);
+    WireLine(p.x, p.y, p.z, q.x, q.y, q.z);
+  });
+}
+
+// The asteroids of the -YXa range as points.
+void WireOrbitAsteroids(double k) {
+  DrawColor(gi.kDim);
+  ForEachAsteroid(0, [&](const ExtraStar& es) {
+    const WirePoint p = WirePointOf(es.ptSpace.x, es.ptSpace.y, es.ptSpace.z, k);
+    WireStar(p.x, p.y, p.z, &es);
+  });
+}
+
+}  // namespace
+
 void WireChartOrbit() {
   const double R = ROrbitRadius();
   const int M = std::min(gs.nPixelsX, gs.nPixelsY);
@@ -445,55 +488,11 @@ void WireChartOrbit() {
                      });
   if (!fGrid) return;
   if (gs.nTrailLength > 0 && !FEnsureTrailRing()) return;
-  for (int obj = 0; obj <= ObjLast(); obj++) {
-    if (!fShown[obj]) continue;
-    const WirePoint p = rgPt[obj];
-    const int s = WireDotSize(obj);
-    DrawColor(kObjB[obj]);
-    WireOctahedron(p.x, p.y, p.z, s);
-    gi.nWireDepth = p.z + s + nWireLabelLift * gi.nUnitsPerPixel;
-    DrawObject(obj, p.x, p.y);
-    DrawColor(kObjB[obj]);
-    if (gs.nTrailLength > 0 && obj < cTrailObj) WireTrail(obj, R, k, rUnit);
-    const int c = OrbitCentre(obj);
-    if (gs.nTrailLength < 0 && obj <= objPluto && obj != c && !ignore[c] && fShown[c]) {
-      const double dx = p.x - rgPt[c].x, dy = p.y - rgPt[c].y;
-      const int r = NPixel(std::sqrt(dx * dx + dy * dy));
-      gi.nWireDepth = p.z;
-      DrawArc(rgPt[c].x - r, rgPt[c].y - r, rgPt[c].x + r, rgPt[c].y + r, 0.0, 0.0, 360.0);
-    }
-  }
+  for (int obj = 0; obj <= ObjLast(); obj++)
+    if (fShown[obj]) WireOrbitObject(obj, rgPt, fShown, R, k, rUnit);
   OrbitRecord();
-  ExtraStar es;
-  if (gs.fDrawAllStars) {
-    DrawColor(gi.kDim);
-    SwissComputeStar(is.rCenturies, nullptr);
-    while (SwissComputeStar(is.rCenturies, &es)) {
-      double x = es.ptSpace.x / rAUPerLightYear, y = es.ptSpace.y / rAUPerLightYear, z = es.ptSpace.z / rAUPerLightYear;
-      if (us.fHouses3D) OrbitPlot(&x, &y, &z, R, -1, nullptr);
-      const WirePoint p = WirePointOf(x, y, z, k);
-      WireStar(p.x, p.y, p.z, &es);
-    }
-    const auto point = [&](const ExtraStar* st) {
-      double x = st->ptSpace.x / rAUPerLightYear, y = st->ptSpace.y / rAUPerLightYear,
-             z = st->ptSpace.z / rAUPerLightYear;
-      if (us.fHouses3D) OrbitPlot(&x, &y, &z, R, -1, nullptr);
-      return WirePointOf(x, y, z, k);
-    };
-    DrawColor(gi.kLight);
-    ExtraStar *a = nullptr, *b = nullptr;
-    EnumStarsLines(1, &a, &b);
-    while (EnumStarsLines(0, &a, &b)) {
-      if (!FStarsDelivered(a, b)) continue;
-      const WirePoint p = point(a), q = point(b);
-      WireLine(p.x, p.y, p.z, q.x, q.y, q.z);
-    }
-  } else if (gs.nAsteroidLow >= 1) {
-    DrawColor(gi.kDim);
-    SwissComputeAsteroid(is.rCenturies, nullptr, 0);
-    while (SwissComputeAsteroid(is.rCenturies, &es, 0)) {
-      const WirePoint p = WirePointOf(es.ptSpace.x, es.ptSpace.y, es.ptSpace.z, k);
-      WireStar(p.x, p.y, p.z, &es);
-    }
-  }
+  if (gs.fDrawAllStars)
+    WireOrbitStars(R, k);
+  else if (gs.nAsteroidLow >= 1)
+    WireOrbitAsteroids(k);
 }

@@ -10,6 +10,7 @@
 #include "calc/subdivisions.h"
 #include "core/base/angles.h"
 #include "core/base/colors.h"
+#include "core/base/setting_override.h"
 #include "core/expression/hooks.h"
 #include "core/expression/variables.h"
 #include "core/model/objects.h"
@@ -58,10 +59,6 @@ int KSignColor(int n) {
   return kObjB[objFirstCusp + Mod12(n) - 1];
 }
 
-int ObjLast() {
-  return std::min(is.nObjectMax, cObj - 1);
-}
-
 // Saves a chart-position record and replaces it with another chart's for the life of the value.
 struct ChartSwap {
   ChartPoints* pcp;
@@ -78,15 +75,6 @@ struct ChartSwap {
   }
   ChartSwap(const ChartSwap&) = delete;
   ChartSwap& operator=(const ChartSwap&) = delete;
-};
-
-// Sets the glyph unit for the life of the value.
-struct GlyphUnitScope {
-  int saved;
-  explicit GlyphUnitScope(int unit) : saved(gi.nGlyphUnit) { gi.nGlyphUnit = unit; }
-  ~GlyphUnitScope() { gi.nGlyphUnit = saved; }
-  GlyphUnitScope(const GlyphUnitScope&) = delete;
-  GlyphUnitScope& operator=(const GlyphUnitScope&) = delete;
 };
 
 // Degree ticks around the zodiac, one a degree, every fifth across the whole tick ring.
@@ -114,11 +102,7 @@ void DrawDegreeTicks(const WheelFrame& w, double f, double g) {
 int DecanRuler(int sign, int decan) {
   const double lon = 30.0 * (sign - 1) + 10.0 * decan + 5.0;
   const int signRuled = std::clamp(static_cast<int>(Decan(lon) / 30.0) + 1, 1, cSign);
-  const auto& table = !ignore7[rulerStandard]       ? rules
-                      : !ignore7[rulerEsoteric]     ? rgSignEso1
-                      : !ignore7[rulerHierarchical] ? rgSignHie1
-                                                    : rules;
-  int ruler = table[signRuled];
+  int ruler = SignRulersInForce()[signRuled];
   if (FHookOn(us.szHookDecanMark)) {
     ExpSetN(varDecanSign, sign);
     ExpSetN(varDecanIndex, decan);
@@ -130,7 +114,7 @@ int DecanRuler(int sign, int decan) {
 }
 
 void DrawDecanMarks(const WheelFrame& w, int sign, double g) {
-  const GlyphUnitScope half((gi.nGlyphUnit + 1) / 2);
+  const SettingOverride<int> half(gi.nGlyphUnit, (gi.nGlyphUnit + 1) / 2);
   for (int decan = 0; decan < 3; decan++) {
     const int ruler = DecanRuler(sign, decan);
     const double a = PlaceInX(HousePlaceInX(30.0 * (sign - 1) + 10.0 * decan + 5.0, 0.0));
@@ -382,7 +366,7 @@ void DrawAspectLine(int obj1, int obj2, int cx, int cy, double a1, double a2, in
   const WheelPoint p1 = PtWheel(w, r, a1), p2 = PtWheel(w, r, a2);
   DrawDash(p1.x, p1.y, p2.x, p2.y, NAspectDash(obj1, obj2, asp, orb));
   if (gs.fAspectGlyphs) {
-    const GlyphUnitScope unit(gi.nTextHalfStep);
+    const SettingOverride<int> unit(gi.nGlyphUnit, gi.nTextHalfStep);
     DrawAspect(asp, (p1.x + p2.x) >> 1, (p1.y + p2.y) >> 1);
   }
 }

@@ -8,6 +8,7 @@
 #include "calc/clock.h"
 #include "calc/elements.h"
 #include "core/base/angles.h"
+#include "core/base/setting_override.h"
 #include "core/base/strings.h"
 #include "core/expression/hooks.h"
 #include "core/expression/variables.h"
@@ -17,6 +18,7 @@
 #include "core/model/tables.h"
 #include "core/text/format.h"
 #include "graphcharts/geometry.h"
+#include "graphics/driver.h"
 #include "graphics/glyphs/draw.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
@@ -45,30 +47,12 @@ struct PrintCursor {
 };
 PrintCursor cur;
 
-// Sets a value for the life of the scope.
-template <typename T>
-struct Override {
-  T& ref;
-  T saved;
-  Override(T& r, T v) : ref(r), saved(r) { ref = v; }
-  ~Override() { ref = saved; }
-  Override(const Override&) = delete;
-  Override& operator=(const Override&) = delete;
-};
-
 int KSignColor(int sign) {
   return kObjB[objFirstCusp + Mod12(sign) - 1];
 }
 
 int SignOf(double lon) {
   return std::clamp(static_cast<int>(Mod(lon) / 30.0) + 1, 1, cSign);
-}
-
-// The character mode of sidebar and header text: the Latin-1 degree sign, or plain ASCII for system fonts on
-// the vector devices.
-int NCharModeGraphics() {
-  const bool fVectorFonts = gs.nSystemFonts != 0 && (DeviceNow() == gdevPostScript || DeviceNow() == gdevMetafile);
-  return fVectorFonts ? cmodeAscii : cmodeLatin1;
 }
 
 bool FSameChart(const ChartInfo& a, const ChartInfo& b) {
@@ -261,7 +245,7 @@ void DrawRowEnd(int obj) {
     return;
   }
   {
-    const Override<int> noSeconds(is.fShowSeconds, 0);
+    const SettingOverride<int> noSeconds(is.fShowSeconds, 0);
     DrawPrint(SzAltitude(cp0.rgObjLat[obj]), gi.kLight, fSector);
   }
   if (fSector) {
@@ -372,6 +356,11 @@ void DrawDecorFans(int w, int h) {
 
 }  // namespace
 
+int NCharModeGraphics() {
+  const bool fVectorFonts = gs.nSystemFonts != 0 && (DeviceNow() == gdevPostScript || DeviceNow() == gdevMetafile);
+  return fVectorFonts ? cmodeAscii : cmodeLatin1;
+}
+
 char ChDaylight(double rDaylight) {
   if (rDaylight == 0.0) return 'S';
   if (rDaylight == 1.0) return 'D';
@@ -380,7 +369,7 @@ char ChDaylight(double rDaylight) {
 }
 
 int NSidebarWidth() {
-  return gs.fShowChartInfo && !us.fRelativeSpeed ? nSidebarSteps * gi.nTextStep : 0;
+  return gs.fShowChartInfo && !us.fRelativeSpeed ? cSidebarSteps * gi.nTextStep : 0;
 }
 
 SidebarRoom::SidebarRoom() : nWidthFull(gs.nPixelsX) {
@@ -453,9 +442,9 @@ void DrawSidebar() {
   if (gs.nDecorStyle == 1) DrawDecorStringArt(w, h);
   if (gs.nDecorStyle == 2) DrawDecorFans(w, h);
   if (!gs.fShowChartInfo || us.fRelativeSpeed) return;
-  const Override<int> charMode(us.nCharMode, NCharModeGraphics());
+  const SettingOverride<int> charMode(us.nCharMode, NCharModeGraphics());
   const int t = gi.nTextStep;
-  gs.nPixelsX = w + nSidebarSteps * t;
+  gs.nPixelsX = w + cSidebarSteps * t;
   DrawColor(gi.kLight);
   if (gs.fDrawBorder) DrawBlock(w - 1, 1, w - 1, h - 2);
   DrawPrintMove(w + nMarginSteps * t - gi.nUnitsPerPixel, nFirstLineSteps * t);

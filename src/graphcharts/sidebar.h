@@ -6,12 +6,14 @@
 
 #include "core/model/records.h"
 
-// The sidebar is this many text steps wide; the wheel drawers take it off gs.nPixelsX and DrawSidebar gives it back.
-inline constexpr int nSidebarSteps = 80;
-
-// The width the wheel-type charts leave for the sidebar on the current canvas: 0 when chart information is off
+// The width in device units (cSidebarSteps text steps) that the wheel-type charts take off gs.nPixelsX for the
+// sidebar and DrawSidebar gives back: 0 when chart information is off
 // or the sidebar is dropped (-v0).
 int NSidebarWidth();
+
+// The character mode of sidebar and header text: the Latin-1 degree sign, or plain ASCII for system fonts on
+// the vector devices.
+int NCharModeGraphics();
 
 // Takes the sidebar's width off the canvas for the life of the value, and puts the whole width back at the end
 // whatever the chart's command lines did meanwhile.

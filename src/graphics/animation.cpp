@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double rMinuteSlack = 0.0001;  // Minutes this close below 60 count as a whole hour.
-constexpr int nAnimateNow = 10;
 constexpr int cHoursPerDay = 24;
 
 int Sign(int carry) {

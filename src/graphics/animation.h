@@ -3,6 +3,9 @@
 
 #include "core/model/records.h"
 
+// The animation mode from which on (in absolute value) each step moves the chart to the current time.
+inline constexpr int nAnimateNow = 10;
+
 // Time units of AddTime; any other unit counts as days.
 enum { tuSecond = 1, tuMinute, tuHour, tuDay, tuMonth, tuYear, tuDecade, tuCentury, tuMillennium };
 

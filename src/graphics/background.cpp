@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int cbPixel = 3;
 constexpr int nBlendOne = 256;  // Blend weights are in 1/256.
 constexpr double rEpsilon = 1.7453e-09;
 constexpr double rRadToDeg = 180.0 / M_PI;
@@ -33,20 +32,8 @@ int kvLast = -1;
 int nTransLast = -1;
 uint32_t lSourceLast = 0;  // A sampled checksum of the picture, so that a new picture of the same size is seen.
 
-size_t RowBytes(const Bitmap& bmp) {
-  return static_cast<size_t>(bmp.nRowWords) * 4;
-}
-
-uint8_t* At(Bitmap& bmp, int x, int y) {
-  return bmp.pbPixels.data() + y * RowBytes(bmp) + static_cast<size_t>(x) * cbPixel;
-}
-
-const uint8_t* At(const Bitmap& bmp, int x, int y) {
-  return bmp.pbPixels.data() + y * RowBytes(bmp) + static_cast<size_t>(x) * cbPixel;
-}
-
 void CopyPixel(const Bitmap& src, int sx, int sy, Bitmap& dst, int dx, int dy) {
-  std::memcpy(At(dst, dx, dy), At(src, sx, sy), cbPixel);
+  std::memcpy(BmpPixelAt(dst, dx, dy), BmpPixelAt(src, sx, sy), cbBmpPixel);
 }
 
 bool FEmpty(const Bitmap& bmp) {
@@ -100,12 +87,12 @@ bool FBlendBackdrop(int t) {
   kvLast = kv;
   nTransLast = t;
   lSourceLast = lSource;
-  const int rgBase[cbPixel] = {(kv >> 16) & 0xFF, (kv >> 8) & 0xFF, kv & 0xFF};  // Blue, green, red.
+  const int rgBase[cbBmpPixel] = {(kv >> 16) & 0xFF, (kv >> 8) & 0xFF, kv & 0xFF};  // Blue, green, red.
   for (int y = 0; y < pic.ySize; y++) {
-    const uint8_t* s = At(pic, 0, y);
-    uint8_t* d = At(mix, 0, y);
-    for (int i = 0; i < pic.xSize * cbPixel; i++) {
-      int b = rgBase[i % cbPixel];
+    const uint8_t* s = BmpPixelAt(pic, 0, y);
+    uint8_t* d = BmpPixelAt(mix, 0, y);
+    for (int i = 0; i < pic.xSize * cbBmpPixel; i++) {
+      int b = rgBase[i % cbBmpPixel];
       // Floor division: a picture darker than the paper moves down toward it as well.
       int diff = t * (s[i] - b);
       d[i] = static_cast<uint8_t>(b + (diff >= 0 ? diff / nBlendOne : -((-diff + nBlendOne - 1) / nBlendOne)));
@@ -287,10 +274,10 @@ void DrawGlobe(int mode, int cx, int cy, int R) {
       }
       int sx = std::clamp(static_cast<int>((w - rEpsilon) * x / 360.0), 0, w - 1);
       int sy = std::clamp(static_cast<int>((h - rEpsilon) * B / 180.0), 0, h - 1);
-      uint8_t* d = At(cv, j, i);
-      std::memcpy(d, At(pic, sx, sy), cbPixel);
+      uint8_t* d = BmpPixelAt(cv, j, i);
+      std::memcpy(d, BmpPixelAt(pic, sx, sy), cbBmpPixel);
       if (gs.fOvalProjection && SphDistance(sun.x, sun.lat, x, 90.0 - B) > 90.0)
-        for (int b = 0; b < cbPixel; b++) d[b] /= 3;  // The night side.
+        for (int b = 0; b < cbBmpPixel; b++) d[b] /= 3;  // The night side.
     }
   }
 }

@@ -15,21 +15,12 @@ namespace {
 
 constexpr int cbFileHeader = 14;
 constexpr int cbInfoHeader = 40;
-constexpr int cbPixel = 3;
 constexpr int64_t cbBitmapMax = 0x7fffffff;
 constexpr uint32_t cbHeaderMax = 65536;  // Far beyond the longest header a BMP file has.
-constexpr int kMaskBit = 15;             // BmGetXY's value of a pixel that is not black.
+constexpr int kMaskBit = 15;             // The index a true-colour pixel that is not black reads as.
 constexpr int kPaletteMask = 15;
 constexpr int compressNone = 0;
 constexpr int compressMasks = 3;
-
-int RowBytes(const Bitmap& bmp) {
-  return bmp.nRowWords * 4;
-}
-
-uint8_t* PixelAt(Bitmap& bmp, int x, int y) {
-  return bmp.pbPixels.data() + static_cast<size_t>(y) * RowBytes(bmp) + static_cast<size_t>(x) * cbPixel;
-}
 
 void Put16(std::vector<uint8_t>& v, unsigned n) {
   v.push_back(n & 0xFF);
@@ -157,47 +148,21 @@ void FreeBmp(Bitmap& bmp) {
 }
 
 void BmpSetXY(Bitmap& bmp, int x, int y, int kv) {
-  uint8_t* p = PixelAt(bmp, x, y);
+  uint8_t* p = BmpPixelAt(bmp, x, y);
   p[0] = static_cast<uint8_t>(RgbB(kv));
   p[1] = static_cast<uint8_t>(RgbG(kv));
   p[2] = static_cast<uint8_t>(RgbR(kv));
 }
 
 int BmpGetXY(const Bitmap& bmp, int x, int y) {
-  const uint8_t* p = bmp.pbPixels.data() + static_cast<size_t>(y) * RowBytes(bmp) + static_cast<size_t>(x) * cbPixel;
+  const uint8_t* p = BmpPixelAt(bmp, x, y);
   return Rgb(p[2], p[1], p[0]);
 }
 
 void BmpSetAll(Bitmap& bmp, int kv) {
   if (bmp.pbPixels.empty()) return;
   for (int x = 0; x < bmp.xSize; x++) BmpSetXY(bmp, x, 0, kv);
-  for (int y = 1; y < bmp.ySize; y++)
-    std::memcpy(PixelAt(bmp, 0, y), bmp.pbPixels.data(), static_cast<size_t>(RowBytes(bmp)));
-}
-
-void BmpCopyBlock(const Bitmap& src, int x1, int y1, int x2, int y2, Bitmap& dst, int X1, int Y1, int X2, int Y2) {
-  for (int Y = std::max(Y1, 0); Y <= Y2 && Y < dst.ySize; Y++) {
-    int64_t y = y1 + static_cast<int64_t>(Y - Y1) * (y2 - y1 + 1) / (Y2 - Y1 + 1);
-    if (y < 0 || y >= src.ySize) continue;
-    for (int X = std::max(X1, 0); X <= X2 && X < dst.xSize; X++) {
-      int64_t x = x1 + static_cast<int64_t>(X - X1) * (x2 - x1 + 1) / (X2 - X1 + 1);
-      if (x < 0 || x >= src.xSize) continue;
-      BmpSetXY(dst, X, Y, BmpGetXY(src, static_cast<int>(x), static_cast<int>(y)));
-    }
-  }
-}
-
-void BmpCopyBlock2(const Bitmap& src, double x1, double y1, double x2, double y2, Bitmap& dst, int X1, int Y1, int X2,
-                   int Y2) {
-  for (int Y = std::max(Y1, 0); Y <= Y2 && Y < dst.ySize; Y++) {
-    double y = (y2 - y1) / (Y2 - Y1 + 1) * (Y - Y1) + y1;
-    if (!(y >= 0.0 && y < src.ySize)) continue;
-    for (int X = std::max(X1, 0); X <= X2 && X < dst.xSize; X++) {
-      double x = (x2 - x1) / (X2 - X1 + 1) * (X - X1) + x1;
-      if (!(x >= 0.0 && x < src.xSize)) continue;
-      BmpSetXY(dst, X, Y, BmpGetXY(src, static_cast<int>(x), static_cast<int>(y)));
-    }
-  }
+  for (int y = 1; y < bmp.ySize; y++) std::memcpy(BmpPixelAt(bmp, 0, y), bmp.pbPixels.data(), BmpRowBytes(bmp));
 }
 
 bool FAllocatePaletteCanvas(int w, int h) {
@@ -216,21 +181,13 @@ void SetXY(int x, int y, int kv) {
     BmpSetXY(gi.bmpCanvas, x, y, kv);
     return;
   }
-  uint8_t& b = gi.pDeviceBuffer[static_cast<size_t>(y) * gi.nCanvasRowBytes + x / 2];
-  b = (x & 1) ? static_cast<uint8_t>((b & 0xF0) | (kv & 15)) : static_cast<uint8_t>((b & 0x0F) | (kv & 15) << 4);
+  NibbleSet(gi.pDeviceBuffer.data() + static_cast<size_t>(y) * gi.nCanvasRowBytes, x, kv);
 }
 
 int GetXY(int x, int y) {
   if (x < 0 || y < 0 || x >= gi.nCanvasX || y >= gi.nCanvasY) return 0;
   if (gi.fCanvasRgbNow) return BmpGetXY(gi.bmpCanvas, x, y);
-  uint8_t b = gi.pDeviceBuffer[static_cast<size_t>(y) * gi.nCanvasRowBytes + x / 2];
-  return (x & 1) ? (b & 15) : (b >> 4);
-}
-
-int BmGetXY(int x, int y) {
-  int v = GetXY(x, y);
-  if (!gi.fCanvasRgbNow) return v;
-  return v != 0 ? kMaskBit : 0;
+  return NibbleGet(gi.pDeviceBuffer.data() + static_cast<size_t>(y) * gi.nCanvasRowBytes, x);
 }
 
 void CanvasFillSpan(int y, int x1, int x2, int k) {
@@ -256,13 +213,12 @@ void CanvasRowIndexes(int y, std::vector<uint8_t>& rgIndex) {
   rgIndex.assign(static_cast<size_t>(std::max(gi.nCanvasX, 0)), 0);
   if (y < 0 || y >= gi.nCanvasY) return;
   if (gi.fCanvasRgbNow) {
-    const uint8_t* p = gi.bmpCanvas.pbPixels.data() + static_cast<size_t>(y) * RowBytes(gi.bmpCanvas);
-    for (size_t x = 0; x < rgIndex.size(); x++, p += cbPixel) rgIndex[x] = (p[0] | p[1] | p[2]) != 0 ? kMaskBit : 0;
+    const uint8_t* p = BmpPixelAt(gi.bmpCanvas, 0, y);
+    for (size_t x = 0; x < rgIndex.size(); x++, p += cbBmpPixel) rgIndex[x] = (p[0] | p[1] | p[2]) != 0 ? kMaskBit : 0;
     return;
   }
   const uint8_t* row = gi.pDeviceBuffer.data() + static_cast<size_t>(y) * gi.nCanvasRowBytes;
-  for (size_t x = 0; x < rgIndex.size(); x++)
-    rgIndex[x] = static_cast<uint8_t>((x & 1) ? (row[x / 2] & kPaletteMask) : (row[x / 2] >> 4));
+  for (int x = 0; x < gi.nCanvasX; x++) rgIndex[x] = static_cast<uint8_t>(NibbleGet(row, x));
 }
 
 bool FReadBmp(Bitmap& bmp, FILE* file) {
@@ -340,7 +296,7 @@ void WriteBmp2(const Bitmap& bmp, FILE* file) {
   fwrite(head.data(), 1, head.size(), file);
   std::vector<uint8_t> row(static_cast<size_t>(3 * w + pad), 0);
   for (int y = h - 1; y >= 0; y--) {
-    std::memcpy(row.data(), bmp.pbPixels.data() + static_cast<size_t>(y) * RowBytes(bmp), static_cast<size_t>(3 * w));
+    std::memcpy(row.data(), BmpPixelAt(bmp, 0, y), static_cast<size_t>(3 * w));
     fwrite(row.data(), 1, row.size(), file);
   }
 }

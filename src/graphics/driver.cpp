@@ -27,7 +27,6 @@ namespace {
 
 constexpr int nSideDefault = 600;
 constexpr int nSideMax = 4096;
-constexpr int cSidebarSteps = 80;
 constexpr int nUnitsPs = 11, nUnitsMeta = 12, nUnitsWire = 10;
 constexpr int64_t cbVectorBuffer = 8000000;
 constexpr int64_t cbVectorBufferStep = 1000000;
@@ -41,64 +40,18 @@ struct ModeRule {
   int mode;
 };
 
-bool FSquareMode(int mode, bool fWindow) {
-  switch (mode) {
-    case gmodeWheel:
-    case gmodeHouseWheel:
-    case gmodeOrbit:
-    case gmodeSectors:
-    case gmodeDispositor:
-    case gmodeSphere:
-    case gmodeGlobe:
-    case gmodePolarGlobe: return true;
-    case gmodeGrid: return fWindow;
-    case gmodeHorizon: return us.fHorizonPolar != 0;
-    default: return false;
-  }
-}
-
-bool FSidebarMode(int mode) {
-  return mode == gmodeWheel || mode == gmodeHouseWheel || mode == gmodeSectors || mode == gmodeSphere;
-}
-
-int SidebarWidth() {
-  bool f = !us.fRelativeSpeed && gs.fShowChartInfo && FSidebarMode(gi.nGraphMode);
-  return f ? cSidebarSteps * gi.nTextSize : 0;
-}
-
-void SetUnits() {
-  int dev = gs.nOutputDevice;
-  gi.nUnitsPerPixel = !gi.fToFile             ? 1
-                      : dev == gdevPostScript ? nUnitsPs
-                      : dev == gdevMetafile   ? nUnitsMeta
-                      : dev == gdevWireframe  ? nUnitsWire
-                                              : 1;
-  gi.nGlyphUnit = gs.nGlyphScalePct / 100;
-  gi.nTextSize = gs.nTextScalePct / 50;
-  if (std::abs(gs.nSystemFonts) <= 9999) gi.nTextSize &= ~1;
-  gi.nTextStep = gi.nTextSize * gi.nUnitsPerPixel;
-  gi.nTextHalfStep = gi.nTextStep / 2;
-}
-
 void SizeCanvas() {
   if (gi.nGraphMode == gmodeGrid) {
     if (us.nRelationMode < 0 && us.fShowMidList && !us.fShowAspList) us.fGridMidpoints = 1;
-    int cells = gs.nAspectGridCells;
-    if (cells <= 0) {
-      cells = 0;
-      for (int obj = 0; obj <= is.nObjectMax; obj++) cells += FProper(obj) ? 1 : 0;
-    }
-    gi.nGridCellCount = cells;
-    int side = nGridCellSize * gi.nGlyphUnit * (cells + (us.nRelationMode < 0 ? 1 : 0)) + 1;
-    gs.nPixelsX = gs.nPixelsY = side;
+    gs.nPixelsX = gs.nPixelsY = GridCanvasSide();
     return;
   }
   // A side left at 0 takes the default and a square mode then the smaller side, on a file as in the window.
   if (gs.nPixelsX == 0 || gs.nPixelsY == 0) {
     if (gs.nPixelsX == 0) gs.nPixelsX = nSideDefault;
     if (gs.nPixelsY == 0) gs.nPixelsY = nSideDefault;
-    if (FSquareMode(gi.nGraphMode, !gi.fToFile)) gs.nPixelsX = gs.nPixelsY = std::min(gs.nPixelsX, gs.nPixelsY);
-  } else if (gs.fSquareCharts && FSquareMode(gi.nGraphMode, !gi.fToFile)) {
+    if (FSquareMode(gi.nGraphMode)) gs.nPixelsX = gs.nPixelsY = std::min(gs.nPixelsX, gs.nPixelsY);
+  } else if (gs.fSquareCharts && FSquareMode(gi.nGraphMode)) {
     gs.nPixelsX = gs.nPixelsY = std::min(gs.nPixelsX, gs.nPixelsY);
   }
   if (gi.nGraphMode == gmodeAstroGraph || gi.nGraphMode == gmodeWorldMap) {
@@ -284,6 +237,60 @@ int DetectGraphicsChartMode() {
     if (*rule.pFlag) return rule.mode;
   if (us.nRelationMode == relBiorhythm) return gmodeBiorhythm;
   return gmodeWheel;
+}
+
+int GridCanvasSide() {
+  int cells = gs.nAspectGridCells;
+  if (cells <= 0) {
+    cells = 0;
+    for (int obj = 0; obj <= is.nObjectMax; obj++) cells += FProper(obj) ? 1 : 0;
+  }
+  gi.nGridCellCount = cells;
+  return nGridCellSize * gi.nGlyphUnit * (cells + (us.nRelationMode < 0 ? 1 : 0)) + 1;
+}
+
+bool FSquareMode(int mode) {
+  switch (mode) {
+    case gmodeWheel:
+    case gmodeHouseWheel:
+    case gmodeGrid:
+    case gmodeOrbit:
+    case gmodeSectors:
+    case gmodeDispositor:
+    case gmodeSphere:
+    case gmodeGlobe:
+    case gmodePolarGlobe: return true;
+    case gmodeHorizon: return us.fHorizonPolar != 0;
+    default: return false;
+  }
+}
+
+bool FSidebarMode(int mode) {
+  return mode == gmodeWheel || mode == gmodeHouseWheel || mode == gmodeSectors || mode == gmodeSphere;
+}
+
+int SidebarWidth() {
+  bool f = !us.fRelativeSpeed && gs.fShowChartInfo && FSidebarMode(gi.nGraphMode);
+  return f ? cSidebarSteps * gi.nTextSize : 0;
+}
+
+void SetTextSize() {
+  constexpr int nFontsTextDigit = 10000;  // Below this the text digit of gs.nSystemFonts is 0: the built-in font.
+  gi.nTextSize = gs.nTextScalePct / 50;
+  if (gs.nSystemFonts > -nFontsTextDigit && gs.nSystemFonts < nFontsTextDigit) gi.nTextSize &= ~1;
+  gi.nTextStep = gi.nTextSize * gi.nUnitsPerPixel;
+  gi.nTextHalfStep = gi.nTextStep / 2;
+}
+
+void SetUnits() {
+  int dev = gs.nOutputDevice;
+  gi.nUnitsPerPixel = !gi.fToFile             ? 1
+                      : dev == gdevPostScript ? nUnitsPs
+                      : dev == gdevMetafile   ? nUnitsMeta
+                      : dev == gdevWireframe  ? nUnitsWire
+                                              : 1;
+  gi.nGlyphUnit = gs.nGlyphScalePct / 100;
+  SetTextSize();
 }
 
 int FActionX() {

@@ -15,7 +15,8 @@ const std::array<int, cPalette> rgbbmpDef = {
     0x000000, 0x00007f, 0x007f00, 0x007f7f, 0x7f0000, 0x7f007f, 0x7f7f00, 0xbfbfbf,
     0x7f7f7f, 0x0000ff, 0x00ff00, 0x00ffff, 0xff0000, 0xff00ff, 0xffff00, 0xffffff,
 };
-// Darker maroon, purple, green, yellow and cyan, which read better on white paper.
+// Lighter maroon and purple, darker green, yellow and cyan (every changed channel at 0x9f), which read better on
+// white paper.
 const std::array<int, cPalette> rgbbmpDef2 = {
     0x000000, 0x00009f, 0x007f00, 0x007f7f, 0x7f0000, 0x9f009f, 0x7f7f00, 0xbfbfbf,
     0x7f7f7f, 0x0000ff, 0x009f00, 0x009f9f, 0xff0000, 0xff00ff, 0x9f9f00, 0xffffff,

@@ -117,32 +117,29 @@ struct FillCanvas {
   int Get(int x, int y) const {
     const uint8_t* row = pb + static_cast<size_t>(y) * cbRow;
     if (fRgb) {
-      const uint8_t* p = row + 3 * static_cast<size_t>(x);
+      const uint8_t* p = row + cbBmpPixel * static_cast<size_t>(x);
       return p[0] << 16 | p[1] << 8 | p[2];
     }
-    return (x & 1) ? (row[x / 2] & kPaletteMask) : (row[x / 2] >> 4);
+    return NibbleGet(row, x);
   }
   void Set(int x, int y, int v) const {
     uint8_t* row = pb + static_cast<size_t>(y) * cbRow;
     if (fRgb) {
-      uint8_t* p = row + 3 * static_cast<size_t>(x);
+      uint8_t* p = row + cbBmpPixel * static_cast<size_t>(x);
       p[0] = static_cast<uint8_t>(v >> 16);
       p[1] = static_cast<uint8_t>(v >> 8);
       p[2] = static_cast<uint8_t>(v);
       return;
     }
-    uint8_t& b = row[x / 2];
-    b = (x & 1) ? static_cast<uint8_t>((b & 0xF0) | (v & kPaletteMask))
-                : static_cast<uint8_t>((b & 0x0F) | (v & kPaletteMask) << 4);
+    NibbleSet(row, x, v);
   }
 };
 
 // The 4-connected area of colour vArea around (x, y) takes vFill, row span by row span.
 void ScanFill(int x, int y, int vArea, int vFill) {
   int w = gi.nCanvasX, h = gi.nCanvasY;
-  FillCanvas c = gi.fCanvasRgbNow
-                     ? FillCanvas{gi.bmpCanvas.pbPixels.data(), static_cast<size_t>(gi.bmpCanvas.nRowWords) * 4, true}
-                     : FillCanvas{gi.pDeviceBuffer.data(), static_cast<size_t>(gi.nCanvasRowBytes), false};
+  FillCanvas c = gi.fCanvasRgbNow ? FillCanvas{gi.bmpCanvas.pbPixels.data(), BmpRowBytes(gi.bmpCanvas), true}
+                                  : FillCanvas{gi.pDeviceBuffer.data(), static_cast<size_t>(gi.nCanvasRowBytes), false};
   std::vector<std::pair<int, int>> stack{{x, y}};
   while (!stack.empty()) {
     auto [sx, sy] = stack.back();
@@ -486,12 +483,4 @@ void DrawClearScreen() {
   if (gs.fKeepTrails) return;
   DrawColor(gi.kPaper);
   DrawBlock(0, 0, gs.nPixelsX - 1, gs.nPixelsY - 1);
-}
-
-void ClipLesser(int* x1, int* y1, int* x2, int* y2, int bound) {
-  MoveOnto(*x1, *y1, bound, *x2, *y2);
-}
-
-void ClipGreater(int* x1, int* y1, int* x2, int* y2, int bound) {
-  MoveOnto(*y1, *x1, bound, *y2, *x2);
 }

@@ -35,6 +35,3 @@ void DrawCrescent(int x1, int y1, int x2, int y2, double phase, double angle, in
 // the twin (kPen XOR 8) of the pen. File devices only.
 void DrawFill(int x, int y, int kv);
 void DrawClearScreen();  // Starts the page and fills it with the paper colour.
-// Move one end of a line onto the bound x = bound (Lesser: the end left of it) or y = bound (Greater works on y).
-void ClipLesser(int* x1, int* y1, int* x2, int* y2, int bound);
-void ClipGreater(int* x1, int* y1, int* x2, int* y2, int bound);

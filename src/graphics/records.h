@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/swiss/extra_lib.h"
 #include "core/model/consts.h"
 
 // A true-colour bitmap: pixels as blue, green, red bytes, rows from the top, each row padded to whole 32-bit
@@ -153,56 +154,57 @@ struct GraphicState {
   std::vector<double> prTrailRing;  // ring of remembered orbit positions
   int nTrailSlot = 0;               // next ring slot
   int nTrailFilled = 0;             // ring slots holding positions
-  void* pCalendarBox = nullptr;  // cell of the month being drawn; while set, searches hand their events to the calendar
-  int fRgbCanvas = 1;            // the bitmap canvas is true-colour (1) or 4-bit palette (0)
-  Bitmap bmpCanvas;              // true-colour chart canvas
-  Bitmap bmpBackdrop;            // background picture
-  Bitmap bmpBackdropMix;         // background picture blended with the paper colour
-  Bitmap bmpWorld;               // world-map picture
-  bool fWorldMissing = false;    // "earth.bmp" could not be loaded: the maps keep their outlines
-  Bitmap bmpReserved;            // fifth bitmap, only released at program end
-  void* pLinkedStars = nullptr;  // extra stars joined by lines
-  int nLinkedStars = 0;          // entries in pLinkedStars
-  void* pXDisplay = nullptr;     // display
-  void* pGcDraw = nullptr;       // drawing context (graphics exposures off)
-  void* pGcErase = nullptr;      // context whose foreground is the paper colour
-  unsigned long nPixmapId = 0;   // off-screen canvas of the window
-  unsigned long nIconId = 0;     // 48 by 48 icon
-  unsigned long nWindowId = 0;   // the chart window (the root window with -XB)
-  unsigned long nRootId = 0;     // root window of the default screen
-  int nScreenNum = 0;            // default screen number
-  int nScreenDepth = 0;          // screen depth in bits
-  int fEncapsulated = 0;         // PostScript is encapsulated (= not gs.fPostScriptPage)
-  int nStrokeQueue = 0;          // path segments since the last stroke
-  int nCapNow = 0;               // line cap in effect
-  int nDashNow = 0;              // dash in effect
-  int nPsFontNow = 0;            // font in effect
-  double rLineWidthNow = 1.0;    // line width in effect
-  size_t pMetaWrite = 0;         // write position in the metafile buffer
-  int64_t nMetaCapacity = 8000000;  // bytes in the metafile buffer
-  size_t pPolylineOpen = 0;         // start of the open metafile polyline record
-  int kPolyline = -1;               // colour of the open polyline
-  int nPenSelected = -1;            // pen object selected
-  int nPenWanted = -1;              // pen object wanted: style × 16 + colour
-  int nBrushSelected = -1;          // brush selected (0 to 15 solid colours, 16 hollow)
-  int nBrushWanted = -1;            // brush wanted
-  int nFontSelected = -1;           // font selected (1 to 8)
-  int nFontWanted = -1;             // font wanted
-  int kTextSelected = -1;           // text colour in effect
-  int kTextWanted = -1;             // text colour wanted
-  int nAlignSelected = -1;          // text alignment in effect
-  int nAlignWanted = -1;            // text alignment wanted
-  size_t pWireWrite = 0;            // write position in the wireframe buffer
-  int64_t nWireCapacity = 0;        // bytes in the wireframe buffer
-  int nWireSegments = 0;            // segments stored
-  int kWireColor = -1;              // colour of the last stored segment
-  int nWireDepth = 0;               // z coordinate given to wireframe lines by the 2D primitives
-  int nCanvasX = 0;       // Width of the bitmap canvas as allocated: the bitmap primitives clip by it, not by gs.
-  int nCanvasY = 0;       // Height of the bitmap canvas as allocated.
-  int fPointSet = 0;      // nPointX/nPointY hold a real current point (-1, -1 is a point too).
-  int fCanvasRgbNow = 1;  // Canvas kind fixed when the chart began (switches in mid-chart cannot change it).
-  int nDeviceNow = -1;    // File device fixed when the chart began; -1 follows gs.nOutputDevice.
-  char chStyleNow = 0;    // Bitmap file style fixed when the chart began; 0 follows gs.chBitmapStyle.
+  int32_t* pCalendarBox = nullptr;  // cells of the month being drawn; set while the calendar runs its day search
+  int fRgbCanvas = 1;               // the bitmap canvas is true-colour (1) or 4-bit palette (0)
+  Bitmap bmpCanvas;                 // true-colour chart canvas
+  Bitmap bmpBackdrop;               // background picture
+  Bitmap bmpBackdropMix;            // background picture blended with the paper colour
+  Bitmap bmpWorld;                  // world-map picture
+  bool fWorldMissing = false;       // "earth.bmp" could not be loaded: the maps keep their outlines
+  Bitmap bmpReserved;               // fifth bitmap, only released at program end
+  std::vector<ExtraStar> rgLinkedStars;  // one record a star of the -YXU list, filled as the catalogue delivers it
+  void* pXDisplay = nullptr;             // display
+  void* pGcDraw = nullptr;               // drawing context (graphics exposures off)
+  void* pGcErase = nullptr;              // context whose foreground is the paper colour
+  unsigned long nPixmapId = 0;           // off-screen canvas of the window
+  unsigned long nIconId = 0;             // 48 by 48 icon
+  unsigned long nWindowId = 0;           // the chart window (the root window with -XB)
+  unsigned long nRootId = 0;             // root window of the default screen
+  int nScreenNum = 0;                    // default screen number
+  int nScreenDepth = 0;                  // screen depth in bits
+  int fEncapsulated = 0;                 // PostScript is encapsulated (= not gs.fPostScriptPage)
+  int nStrokeQueue = 0;                  // path segments since the last stroke
+  int nCapNow = 0;                       // line cap in effect
+  int nDashNow = 0;                      // dash in effect
+  int nPsFontNow = 0;                    // font in effect
+  double rLineWidthNow = 1.0;            // line width in effect
+  size_t pMetaWrite = 0;                 // write position in the metafile buffer
+  bool fMetaOverflow = false;            // the metafile buffer filled up: the chart is abandoned and nothing is written
+  int64_t nMetaCapacity = 8000000;       // bytes in the metafile buffer
+  size_t pPolylineOpen = 0;              // start of the open metafile polyline record
+  int kPolyline = -1;                    // colour of the open polyline
+  int nPenSelected = -1;                 // pen object selected
+  int nPenWanted = -1;                   // pen object wanted: style × 16 + colour
+  int nBrushSelected = -1;               // brush selected (0 to 15 solid colours, 16 hollow)
+  int nBrushWanted = -1;                 // brush wanted
+  int nFontSelected = -1;                // font selected (1 to 8)
+  int nFontWanted = -1;                  // font wanted
+  int kTextSelected = -1;                // text colour in effect
+  int kTextWanted = -1;                  // text colour wanted
+  int nAlignSelected = -1;               // text alignment in effect
+  int nAlignWanted = -1;                 // text alignment wanted
+  size_t pWireWrite = 0;                 // write position in the wireframe buffer
+  bool fWireOverflow = false;  // the wireframe buffer filled up: the chart is abandoned and nothing is written
+  int64_t nWireCapacity = 0;   // bytes in the wireframe buffer
+  int nWireSegments = 0;       // segments stored
+  int kWireColor = -1;         // colour of the last stored segment
+  int nWireDepth = 0;          // z coordinate given to wireframe lines by the 2D primitives
+  int nCanvasX = 0;            // Width of the bitmap canvas as allocated: the bitmap primitives clip by it, not by gs.
+  int nCanvasY = 0;            // Height of the bitmap canvas as allocated.
+  int fPointSet = 0;           // nPointX/nPointY hold a real current point (-1, -1 is a point too).
+  int fCanvasRgbNow = 1;       // Canvas kind fixed when the chart began (switches in mid-chart cannot change it).
+  int nDeviceNow = -1;         // File device fixed when the chart began; -1 follows gs.nOutputDevice.
+  char chStyleNow = 0;         // Bitmap file style fixed when the chart began; 0 follows gs.chBitmapStyle.
 };
 
 extern GraphicOptions gs;

@@ -69,9 +69,9 @@ TEST_F(ExtraStarTest, StarLinksTakeEverySpellingAndEachPlaceInTheList) {
   std::string list;
   for (const char* sz : rgszList) list += (list.empty() ? "" : ",") + std::string(sz);
   ASSERT_NE(FProcessCommandLine("-YXU " + list + " 0-1"), 0);
-  ASSERT_EQ(gi.nLinkedStars, 8);
+  ASSERT_EQ(gi.rgLinkedStars.size(), 8u);
   AllStars(T);
-  const ExtraStar* linked = static_cast<const ExtraStar*>(gi.pLinkedStars);
+  const std::vector<ExtraStar>& linked = gi.rgLinkedStars;
   const char* const rgszDesignation[] = {"ga-1And", "ga-1And", "alAqr", "alAqr", "alCMa", "alCMi", "alCMa", ""};
   for (int i = 0; i < 8; i++) EXPECT_EQ(linked[i].szDesignation, rgszDesignation[i]) << rgszList[i];
   EXPECT_TRUE(linked[7].szRecord.empty());

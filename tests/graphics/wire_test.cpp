@@ -122,17 +122,24 @@ TEST(WireDevice, MonochromeAndGrayLevels) {
   }
 }
 
+// The chart is abandoned with one message, also when the buffer cannot hold a single number (the first write at
+// the buffer's start overflows), and the next chart starts afresh.
 TEST(WireDevice, ChartThatOutgrowsTheBufferIsAbandoned) {
   int fLockExit = us.fLockExit;
   us.fLockExit = 1;
-  {
-    WireFile wire(60, 40, 120);
+  for (const int capacity : {120, 1}) {
+    WireFile wire(60, 40, capacity);
     testing::internal::CaptureStderr();
     for (int i = 0; i < 100; i++) DrawLine(0, i, 10, i);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(FWireOverflow());
-    EXPECT_NE(err.find("Wireframe would be more than 120 bytes."), std::string::npos) << err;
+    const std::string message = "Wireframe would be more than " + std::to_string(capacity) + " bytes.";
+    const size_t at = err.find(message);
+    EXPECT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find(message, at + 1), std::string::npos) << "more than one message: " << err;
     EXPECT_TRUE(wire.Finish().empty());
+    WireBegin();
+    EXPECT_FALSE(FWireOverflow());
   }
   us.fLockExit = fLockExit;
 }

@@ -92,7 +92,7 @@ std::string_view StarKey(std::string_view record) {
 void ResolveLinkList() {
   rgszLinkRecord.clear();
   const std::string& list = gs.szExtraStarList;
-  for (size_t i = 0; i <= list.size() && static_cast<int>(rgszLinkRecord.size()) < gi.nLinkedStars;) {
+  for (size_t i = 0; i <= list.size() && rgszLinkRecord.size() < gi.rgLinkedStars.size();) {
     const size_t end = std::min(list.find_first_of(",;", i), list.size());
     SwissText name, serr;
     list.copy(name.Data(), std::min(end - i, static_cast<size_t>(SwissText::cchMessage) - 1), i);
@@ -105,10 +105,10 @@ void ResolveLinkList() {
 
 // A delivered star fills every place of the link list that names it, under any spelling of the catalogue.
 void LinkStar(const ExtraStar& star) {
-  if (gs.szExtraStarList.empty() || gi.pLinkedStars == nullptr) return;
-  ExtraStar* linked = static_cast<ExtraStar*>(gi.pLinkedStars);
+  if (gs.szExtraStarList.empty() || gi.rgLinkedStars.empty()) return;
+  std::vector<ExtraStar>& linked = gi.rgLinkedStars;
   const std::string_view key = StarKey(star.szRecord);
-  for (int k = 0; k < gi.nLinkedStars && k < static_cast<int>(rgszLinkRecord.size()); k++) {
+  for (int k = 0; k < static_cast<int>(linked.size()) && k < static_cast<int>(rgszLinkRecord.size()); k++) {
     if (!linked[k].szRecord.empty() || rgszLinkRecord[k].empty()) continue;
     if (rgszLinkRecord[k] == star.szRecord || StarKey(rgszLinkRecord[k]) == key) linked[k] = star;
   }
@@ -196,9 +196,8 @@ std::string AsteroidLabel(int n) {
 int SwissComputeStar(double T, ExtraStar* star) {
   if (star == nullptr) {
     walk.istar = 1;
-    if (gi.pLinkedStars != nullptr && gi.nLinkedStars > 0) {
-      ExtraStar* linked = static_cast<ExtraStar*>(gi.pLinkedStars);
-      for (int i = 0; i < gi.nLinkedStars; i++) linked[i] = ExtraStar{};
+    if (!gi.rgLinkedStars.empty()) {
+      for (ExtraStar& linked : gi.rgLinkedStars) linked = ExtraStar{};
       SwissEnsurePath();
       ResolveLinkList();
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/setting_override.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 
@@ -25,17 +26,6 @@ int FOutputAAFFile();
 // end of the file, 0 with ciCore unchanged after the warning on the first line it cannot use, on a record
 // without its partner, or on a file without a chart. The stream stays open.
 int FProcessAAFFile(const char* name, FILE* file);
-
-// A setting given another value while it lives, and put back on every way out.
-template <typename T>
-struct SettingOverride {
-  T& ref;
-  T saved;
-  SettingOverride(T& setting, T value) : ref(setting), saved(setting) { setting = value; }
-  ~SettingOverride() { ref = saved; }
-  SettingOverride(const SettingOverride&) = delete;
-  SettingOverride& operator=(const SettingOverride&) = delete;
-};
 
 // Longest text written for one name, place, path or comment word, so that every written line stays below the
 // line length that the switch-file reader keeps (a longer line would run its rest as switches).

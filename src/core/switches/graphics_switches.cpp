@@ -315,10 +315,7 @@ int NSwitchStarLinks(const SwitchWord& sw) {
                                return ch == ',' || ch == ';';
                              }));
   // One record for each listed star, which the star catalogue fills as it delivers that star.
-  static std::vector<ExtraStar> rgLinked;
-  rgLinked.assign(static_cast<size_t>(c), ExtraStar{});
-  gi.pLinkedStars = rgLinked.empty() ? nullptr : rgLinked.data();
-  gi.nLinkedStars = c;
+  gi.rgLinkedStars.assign(static_cast<size_t>(c), ExtraStar{});
   return 2;
 }
 

@@ -28,6 +28,14 @@ constexpr int kCrossing = 7, kPlace = 8;              // kRainbowB and kMainB en
 constexpr int nEquatorDash = 4;
 constexpr int nGlyphHalf = 5;  // Glyph units from a glyph's centre to its edge.
 constexpr int nRowPitch = 10;  // Glyph units between the rows of labels below the map.
+// Rows of the page in glyph units from its top (the map's rows are 90 - latitude): the edges of the band the
+// lines are drawn in, the marks where the lines leave it, and the rows of the labels above and below.
+constexpr int yBandTop = 15;                             // Latitude rLatHigh.
+constexpr int yBandBottom = 150;                         // Latitude rLatLow.
+constexpr int yMarkTop = 14, yMarkTopDesc = 13;          // Line ends: midheaven and rising; nadir and setting.
+constexpr int yMarkBottom = 154, yMarkBottomDesc = 152;  // The same below.
+constexpr int yTopLeader = 13, yTopLeaderEnd = 11, yTopGlyph = 5;    // Labels above the band.
+constexpr int yLeaderMost = 158, yObjectRow = 164, yAngleRow = 174;  // Labels below, when the page leaves room.
 
 struct Layout {
   int u = 1, p = 1, W = 0, H = 0;
@@ -50,15 +58,15 @@ double RTan(double d) {
 void DrawBandsAndFrame(const Layout& g) {
   const int u = g.u;
   DrawColor(gi.kPaper);
-  DrawBlock(0, 1, g.W - 1, 15 * u - 1);
-  DrawBlock(0, 150 * u + 1, g.W - 1, g.H - 2);
+  DrawBlock(0, 1, g.W - 1, yBandTop * u - 1);
+  DrawBlock(0, yBandBottom * u + 1, g.W - 1, g.H - 2);
   if (gs.fDrawEquator) {
     DrawColor(gi.kLight);
     DrawDash(0, g.H / 2, g.W - 2, g.H / 2, nEquatorDash);
   }
   DrawColor(gi.kInk);
-  DrawDash(1, 15 * u, g.W - 2, 15 * u, 0);
-  DrawDash(1, 150 * u, g.W - 2, 150 * u, 0);
+  DrawDash(1, yBandTop * u, g.W - 2, yBandTop * u, 0);
+  DrawDash(1, yBandBottom * u, g.W - 2, yBandBottom * u, 0);
   DrawColor(gi.kLight);
   for (int lat = -55; lat <= 70; lat += 5) {
     const int y = NY(g, lat);
@@ -69,8 +77,8 @@ void DrawBandsAndFrame(const Layout& g) {
   for (int d = 5; d < 360; d += 5) {
     const int x = d * u;
     const int t = g.p * (2 + (d % 10 == 0) + (d % 90 == 0) + 2 * (d % 30 == 0));
-    DrawLine(x, 15 * u + 1, x, 15 * u + t);
-    DrawLine(x, 150 * u - 1, x, 150 * u - t);
+    DrawLine(x, yBandTop * u + 1, x, yBandTop * u + t);
+    DrawLine(x, yBandBottom * u - 1, x, yBandBottom * u - t);
   }
   if (us.fAstroCrossings) {
     DrawColor(kRainbowB[kCrossing]);
@@ -105,7 +113,7 @@ void DrawMeridianLines(const Layout& g, const Positions& e, std::vector<double>*
     (*bottom)[2 * o] = X;
     if (!ignorez[kindZenith]) {
       DrawColor(kElemB[kMC]);
-      DrawDash(X, 154 * u, X, 14 * u, 0);
+      DrawDash(X, yMarkBottom * u, X, yMarkTop * u, 0);
       const double decl = std::trunc(e.dec[o]);
       if (decl >= rLatLow && decl <= rLatHigh) {
         const int Y = NY(g, e.dec[o]);
@@ -120,7 +128,7 @@ void DrawMeridianLines(const Layout& g, const Positions& e, std::vector<double>*
     if (Xi >= 360 * u) Xi -= 360 * u;
     (*top)[2 * o] = Xi;
     DrawColor(kElemB[kIC]);
-    DrawDash(Xi, 152 * u, Xi, 13 * u, 0);
+    DrawDash(Xi, yMarkBottomDesc * u, Xi, yMarkTopDesc * u, 0);
   }
 }
 
@@ -169,7 +177,7 @@ void DrawHorizonPass(const Layout& g, double ra, double dec, int pass, bool fTwo
         DrawPoint(Xa, y);
       else
         DrawWrap(xa, y + p, Xa, y, 1, g.W - 2);
-      if (i == 0) DrawDash(Xa, 150 * u, Xa, 154 * u, 0);
+      if (i == 0) DrawDash(Xa, yBandBottom * u, Xa, yMarkBottom * u, 0);
     }
     if (i == 0) bottomRise[0] = Xa;
     if (!fStarted && i > 0 && fStartJoin) DrawJoin(g, Xa, Xd, y);
@@ -179,7 +187,7 @@ void DrawHorizonPass(const Layout& g, double ra, double dec, int pass, bool fTwo
         DrawPoint(Xd, y);
       else
         DrawWrap(xd, y + p, Xd, y, 1, g.W - 2);
-      if (i == 0) DrawDash(Xd, 150 * u, Xd, 152 * u, 0);
+      if (i == 0) DrawDash(Xd, yBandBottom * u, Xd, yMarkBottomDesc * u, 0);
     }
     xa = Xa;
     xd = Xd;
@@ -187,11 +195,11 @@ void DrawHorizonPass(const Layout& g, double ra, double dec, int pass, bool fTwo
   }
   if (fAsc) {
     DrawColor(kElemB[kAsc]);
-    DrawDash(xa, 15 * u, xa, 14 * u, 0);
+    DrawDash(xa, yBandTop * u, xa, yMarkTop * u, 0);
   }
   if (fDesc) {
     DrawColor(kElemB[kDesc]);
-    DrawDash(xd, 15 * u, xd, 13 * u, 0);
+    DrawDash(xd, yBandTop * u, xd, yMarkTopDesc * u, 0);
   }
   if (fStarted) topSet[0] = xd;
 }
@@ -232,9 +240,9 @@ struct BottomRows {
 BottomRows BottomRowsOf(const Layout& g) {
   const int u = g.u;
   BottomRows r;
-  r.yAngle = std::min(174 * u - g.p, g.yBottom - nGlyphHalf * u);
-  r.yObject = std::min(164 * u, r.yAngle - nRowPitch * u);
-  r.yLeader = std::max(154 * u + g.p, std::min(158 * u, r.yObject - nGlyphHalf * u - g.p));
+  r.yAngle = std::min(yAngleRow * u - g.p, g.yBottom - nGlyphHalf * u);
+  r.yObject = std::min(yObjectRow * u, r.yAngle - nRowPitch * u);
+  r.yLeader = std::max(yMarkBottom * u + g.p, std::min(yLeaderMost * u, r.yObject - nGlyphHalf * u - g.p));
   return r;
 }
 
@@ -256,14 +264,14 @@ void DrawLabels(const Layout& g, const std::vector<double>& top, const std::vect
     gi.nPenX = X;
     if (X > 0 && top[j] > rNoLabel && !ignorez[fEven ? kindNadir : kindSet]) {
       DrawColor(k);
-      DrawDash(NPixel(top[j]), 13 * u, X, 11 * u, dash);
-      DrawObject(o, X, 5 * u);
+      DrawDash(NPixel(top[j]), yTopLeader * u, X, yTopLeaderEnd * u, dash);
+      DrawObject(o, X, yTopGlyph * u);
     }
     X = NPixel(bottomSpread[j]);
     gi.nPenX = X;
     if (X > 0 && bottom[j] > rNoLabel && !ignorez[fEven ? kindZenith : kindRise]) {
       DrawColor(k);
-      DrawDash(NPixel(bottom[j]), 154 * u, X, rows.yLeader, dash);
+      DrawDash(NPixel(bottom[j]), yMarkBottom * u, X, rows.yLeader, dash);
       DrawObject(o, X, rows.yObject);
       DrawAngleGlyph(fEven ? objMidheaven : objAscendant, o, X, rows.yAngle);
     }

@@ -7,6 +7,7 @@
 #include "core/model/tables.h"
 #include "core/text/messages.h"
 #include "core/text/output.h"
+#include "graphics/glyphs/turtle.h"
 #include "graphics/records.h"
 
 namespace {
@@ -142,11 +143,11 @@ void ConstelCommand() {
 
 // Skips the digits of a number and gives its value.
 // A link number; one beyond every list, when it has more digits than a star list can use, stays at that.
-int ReadNumber(const char** pp) {
+// A link number at the cursor (0 when none); one too large for any star list is held beyond every list, so that
+// it ends the links.
+int ReadLinkNumber(const char** pp) {
   constexpr int nBeyond = 1 << 24;
-  int n = 0;
-  while (std::isdigit(static_cast<unsigned char>(**pp))) n = std::min(n * 10 + (*(*pp)++ - '0'), nBeyond);
-  return n;
+  return NFromPch(pp, nBeyond, 0);
 }
 
 void SkipNonDigits(const char** pp) {
@@ -252,26 +253,25 @@ int EnumStarsLines(int init, ExtraStar** a, ExtraStar** b) {
     return 1;
   }
   if (sc.pchCur == nullptr || *sc.pchCur == 0) return 0;
-  const int iBase = sc.iBase;
+  const int iBase = sc.iBase, cLinked = static_cast<int>(gi.rgLinkedStars.size());
   int ia = sc.iChain;
   if (ia < 0) {
-    ia = ReadNumber(&sc.pchCur) + iBase;
-    if (ia >= gi.nLinkedStars) return 0;  // A link beyond the list ends it.
+    ia = ReadLinkNumber(&sc.pchCur) + iBase;
+    if (ia >= cLinked) return 0;  // A link beyond the list ends it.
     if (sc.iMax < ia) sc.iMax = ia;
     SkipNonDigits(&sc.pchCur);
   }
   if (*sc.pchCur == 0) return 0;
-  const int ib = ReadNumber(&sc.pchCur) + iBase;
-  if (ib >= gi.nLinkedStars) return 0;
+  const int ib = ReadLinkNumber(&sc.pchCur) + iBase;
+  if (ib >= cLinked) return 0;
   if (sc.iMax < ib) sc.iMax = ib;
   // A chain continues only over '_'; ';' also starts a new group above every star used so far.
   sc.iChain = *sc.pchCur == '_' ? ib : -1;
   if (*sc.pchCur == ';') sc.iBase = sc.iMax + 1;
   SkipNonDigits(&sc.pchCur);
-  if (ia < 0 || gi.pLinkedStars == nullptr || ib < 0 || ib >= gi.nLinkedStars || ia >= gi.nLinkedStars) return 0;
-  ExtraStar* rg = static_cast<ExtraStar*>(gi.pLinkedStars);
-  *a = &rg[ia];
-  *b = &rg[ib];
+  if (ia < 0 || ib < 0) return 0;
+  *a = &gi.rgLinkedStars[ia];
+  *b = &gi.rgLinkedStars[ib];
   return 1;
 }
 

@@ -6,9 +6,9 @@
 
 #include <array>
 
+#include "calc/swiss/extra_lib.h"
+#include "core/model/runstate.h"
 #include "core/model/tables.h"
-
-struct ExtraStar;
 
 inline constexpr int cWorldRegions = 60;
 // Three strings a region (start, moves, colour digit and name), then an empty triple that ends the data and a
@@ -46,3 +46,37 @@ int EnumStarsLines(int init, ExtraStar** a, ExtraStar** b);
 // Whether both stars of a line were delivered by the catalogue: a listed star it does not know keeps a cleared
 // record, which has no place to draw a line to.
 bool FStarsDelivered(const ExtraStar* a, const ExtraStar* b);
+
+// Calls item(x1, y1, x2, y2, label) for each segment and label point of the constellation outlines, as
+// EnumConstelLines gives them.
+template <typename F>
+void ForEachConstelItem(F item) {
+  int x1, y1, x2, y2, label;
+  EnumConstelLines(nullptr, nullptr, nullptr, nullptr, nullptr);
+  while (EnumConstelLines(&x1, &y1, &x2, &y2, &label)) item(x1, y1, x2, y2, label);
+}
+
+// Calls star(es) for every star of the catalogue at the chart's time.
+template <typename F>
+void ForEachCatalogueStar(F star) {
+  ExtraStar es;
+  SwissComputeStar(is.rCenturies, nullptr);
+  while (SwissComputeStar(is.rCenturies, &es)) star(static_cast<const ExtraStar&>(es));
+}
+
+// The same for every asteroid of the -YXa range; helio as SwissComputeAsteroid takes it.
+template <typename F>
+void ForEachAsteroid(int helio, F asteroid) {
+  ExtraStar es;
+  SwissComputeAsteroid(is.rCenturies, nullptr, helio);
+  while (SwissComputeAsteroid(is.rCenturies, &es, helio)) asteroid(static_cast<const ExtraStar&>(es));
+}
+
+// Calls link(a, b) for each line of the linked stars whose two stars the catalogue delivered.
+template <typename F>
+void ForEachStarLink(F link) {
+  ExtraStar *a = nullptr, *b = nullptr;
+  EnumStarsLines(1, nullptr, nullptr);
+  while (EnumStarsLines(0, &a, &b))
+    if (FStarsDelivered(a, b)) link(*a, *b);
+}

@@ -170,12 +170,10 @@ void DrawConstellations(const MapView& v) {
   const int kLine = fSphere            ? kRainbowB[kConstelLineSphere]
                     : gs.fModifiedForm ? kRainbowB[kConstelLineModified]
                                        : kMainB[kRegionLine];
-  int x1, y1, x2, y2, label;
-  EnumConstelLines(nullptr, nullptr, nullptr, nullptr, nullptr);
-  while (EnumConstelLines(&x1, &y1, &x2, &y2, &label)) {
+  ForEachConstelItem([&](int x1, int y1, int x2, int y2, int label) {
     DrawColor(label > 0 ? kLabel : kLine);
     DrawOutlineItem(v, x1, y1, x2, y2, label);
-  }
+  });
 }
 
 void DrawCoastlines(const MapView& v) {
@@ -336,39 +334,31 @@ bool FStarPoint(const MapView& v, const ExtraStar& star, int* X, int* Y) {
 
 void DrawStarLines(const MapView& v) {
   DrawColor(gi.kLight);
-  ExtraStar *a = nullptr, *b = nullptr;
-  EnumStarsLines(1, nullptr, nullptr);
-  while (EnumStarsLines(0, &a, &b)) {
-    if (!FStarsDelivered(a, b)) continue;
+  ForEachStarLink([&](const ExtraStar& a, const ExtraStar& b) {
     int X1, Y1, X2, Y2;
-    if (!FStarPoint(v, *a, &X1, &Y1) || !FStarPoint(v, *b, &X2, &Y2)) continue;
+    if (!FStarPoint(v, a, &X1, &Y1) || !FStarPoint(v, b, &X2, &Y2)) return;
     if (v.fGlobe)
       DrawDash(X1, Y1, X2, Y2, 0);
     else if (!gs.fOvalProjection)
       DrawWrap(X1, Y1, X2, Y2, 0, v.W - 1);
     else if (std::abs(X2 - X1) <= 180 * v.u)
       DrawDash(X1, Y1, X2, Y2, 0);
-  }
+  });
 }
 
 void DrawStarsAndAsteroids(const MapView& v) {
-  ExtraStar star;
+  const auto draw = [&](const ExtraStar& es) {
+    int X, Y;
+    if (FStarPoint(v, es, &X, &Y)) DrawStar(X, Y, &es);
+  };
   if (gs.fDrawAllStars) {
     DrawColor(gi.kDim);
-    SwissComputeStar(is.rCenturies, nullptr);
-    while (SwissComputeStar(is.rCenturies, &star)) {
-      int X, Y;
-      if (FStarPoint(v, star, &X, &Y)) DrawStar(X, Y, &star);
-    }
+    ForEachCatalogueStar(draw);
     DrawStarLines(v);
   }
   if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
-    SwissComputeAsteroid(is.rCenturies, nullptr, 0);
-    while (SwissComputeAsteroid(is.rCenturies, &star, 0)) {
-      int X, Y;
-      if (FStarPoint(v, star, &X, &Y)) DrawStar(X, Y, &star);
-    }
+    ForEachAsteroid(0, draw);
   }
 }
 

@@ -110,22 +110,6 @@ void LocToHorizonSky(double a, double b, const CIRC* view, int* x, int* y) {
   PlaceFrame(frameLoc, a, b, view, x, y);
 }
 
-void EquToHorizonSky(double a, double b, const CIRC* view, int* x, int* y) {
-  PlaceFrame(frameEqu, a, b, view, x, y);
-}
-
-void EclToHorizonSky(double a, double b, const CIRC* view, int* x, int* y) {
-  PlaceFrame(frameEcl, a, b, view, x, y);
-}
-
-void PriToHorizonSky(double a, double b, const CIRC* view, int* x, int* y) {
-  PlaceFrame(framePri, a, b, view, x, y);
-}
-
-void EarToHorizonSky(double a, double b, const CIRC* view, int* x, int* y) {
-  PlaceFrame(frameEar, a, b, view, x, y);
-}
-
 void XChartHorizonSky() {
   is.rMeridianDecl = ciMain.rLatitude;
   const SkyLayout v = SkyLayoutOf(skyDome);

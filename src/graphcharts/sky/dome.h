@@ -9,12 +9,7 @@
 // A point of the view's frame: a the angle (0 east, 90 north, 180 west, 270 south for the horizon), b the
 // altitude, degrees.
 void PlotHorizonSky(double a, double b, const CIRC* view, int* x, int* y);
-// The same from azimuth and altitude, right ascension and declination, zodiac longitude and latitude, and the
-// prime-vertical and equator-and-meridian frames of the place.
+// The same from azimuth and altitude.
 void LocToHorizonSky(double a, double b, const CIRC* view, int* x, int* y);
-void EquToHorizonSky(double a, double b, const CIRC* view, int* x, int* y);
-void EclToHorizonSky(double a, double b, const CIRC* view, int* x, int* y);
-void PriToHorizonSky(double a, double b, const CIRC* view, int* x, int* y);
-void EarToHorizonSky(double a, double b, const CIRC* view, int* x, int* y);
 
 void XChartHorizonSky();

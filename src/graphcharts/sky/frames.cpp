@@ -58,6 +58,24 @@ SkyPoint FromEar(double x, double y) {
 
 }  // namespace
 
+int HouseCircleFrame() {
+  switch (us.nHouse3DMode) {
+    case 1: return framePri;
+    case 2: return frameLoc;
+    default: return frameEar;
+  }
+}
+
+void AlignLocalToEcliptic(double* az, double* d) {
+  if (!gs.fAlignEcliptic) return;
+  double a = Mod(*az - 90.0), e = -*d;
+  CoorXform(&a, &e, is.rMeridianDecl - 90.0);
+  a = Mod(is.rMeridianRA - a + 90.0);
+  CoorXform(&a, &e, -is.rObliquity);
+  *az = 360.0 - (a + is.rZodiacShiftUsed);
+  *d = -e;
+}
+
 bool FSkyAligned() {
   return gs.fAlignEcliptic != 0;
 }

@@ -20,6 +20,15 @@ struct SkyPoint {
 // The point (a, b) of the frame in the view's frame.
 SkyPoint SkyToView(int frame, double a, double b);
 
+// The frame in which the house circles of the three-dimensional placement (-c3, by us.nHouse3DMode) are great
+// circles: the prime vertical, the horizon, or the equator-and-meridian frame.
+int HouseCircleFrame();
+
+// With -YXe the spheres are seen with the ecliptic as their horizon: turns a local (az from north through east,
+// d minus the altitude) into the view's frame. Nothing happens with -YXe off. Reads is.rMeridianRA,
+// is.rMeridianDecl, is.rObliquity and is.rZodiacShiftUsed.
+void AlignLocalToEcliptic(double* az, double* d);
+
 // True while the views are aligned to the ecliptic.
 bool FSkyAligned();
 // True when an aligned view runs the zodiac backward (a negative harmonic factor).

@@ -33,10 +33,6 @@ constexpr double rSignSpan = 30.0;
 constexpr int nFlagsLabel = dtScale2;
 constexpr int nDomeJumpShift = 4;  // Dome segments longer than a sixteenth of w + h jump across a corner.
 
-int ObjLast() {
-  return std::clamp(is.nObjectMax, -1, cObj - 1);
-}
-
 void PointAt(const SkyLayout& v, int frame, double a, double b) {
   int x, y;
   PlaceSky(v, frame, a, b, &x, &y);
@@ -52,17 +48,8 @@ void HouseColor(int house) {
   DrawColor(gs.fColorHouseLines ? kObjB[objAscendant - 1 + house] : kMainB[kHouse]);
 }
 
-// The frame in which the house circles of the three-dimensional placement are great circles.
-int HouseFrame() {
-  switch (us.nHouse3DMode) {
-    case 1: return framePri;
-    case 2: return frameLoc;
-    default: return frameEar;
-  }
-}
-
 void HouseCircles(const SkyLayout& v) {
-  const int frame = HouseFrame();
+  const int frame = HouseCircleFrame();
   for (int c = 1; c <= cSign; c++) {
     HouseColor(c);
     const double a = cp0.rgCusp3D[c];
@@ -102,18 +89,6 @@ void SkySegment(const SkyLayout& v, int x1, int y1, int x2, int y2, bool fDropJu
       DrawDash(x1, y1, x2, y2, 0);
   } else {
     DrawWrap(x1, y1, x2, y2, v.m, gs.nPixelsX - 1 - v.m);
-  }
-}
-
-template <typename Next>
-void EachExtra(Next next, bool fStars) {
-  ExtraStar es;
-  if (fStars) {
-    SwissComputeStar(is.rCenturies, nullptr);
-    while (SwissComputeStar(is.rCenturies, &es)) next(es);
-  } else {
-    SwissComputeAsteroid(is.rCenturies, nullptr, 0);
-    while (SwissComputeAsteroid(is.rCenturies, &es, 0)) next(es);
   }
 }
 
@@ -202,11 +177,9 @@ void SkyEquator(const SkyLayout& v) {
 
 void SkyConstellations(const SkyLayout& v) {
   if (!gs.fConstellationMap) return;
-  int x1, y1, x2, y2, label;
-  EnumConstelLines(nullptr, &y1, &x2, &y2, &label);
   // Map points are x = 360 - right ascension and y = 90 - declination.
   const auto place = [&](int x, int y, int* px, int* py) { PlaceSky(v, frameEqu, Mod(360.0 - x), 90.0 - y, px, py); };
-  while (EnumConstelLines(&x1, &y1, &x2, &y2, &label)) {
+  ForEachConstelItem([&](int x1, int y1, int x2, int y2, int label) {
     int X1, Y1, X2, Y2;
     place(x1, y1, &X1, &Y1);
     if (label > 0) {
@@ -214,12 +187,12 @@ void SkyConstellations(const SkyLayout& v) {
         DrawColor(gi.kDim);
         DrawSz(szCnstlAbbrev[label], X1, Y1, nFlagsLabel);
       }
-      continue;
+      return;
     }
     place(x2, y2, &X2, &Y2);
     DrawColor(kRainbowB[kEquator]);
     SkySegment(v, X1, Y1, X2, Y2, true);
-  }
+  });
 }
 
 void SkyZodiac(const SkyLayout& v) {
@@ -261,20 +234,17 @@ void SkyStarsAndAsteroids(const SkyLayout& v) {
   };
   if (gs.fDrawAllStars) {
     DrawColor(gi.kDim);
-    EachExtra(draw, true);
+    ForEachCatalogueStar(draw);
     DrawColor(gi.kLight);
-    ExtraStar *a = nullptr, *b = nullptr;
-    EnumStarsLines(1, &a, &b);
-    while (EnumStarsLines(0, &a, &b)) {
-      if (!FStarsDelivered(a, b)) continue;
+    ForEachStarLink([&](const ExtraStar& a, const ExtraStar& b) {
       int x1, y1, x2, y2;
-      PlaceSky(v, frameEcl, a->rLongitude, a->rLatitude, &x1, &y1);
-      PlaceSky(v, frameEcl, b->rLongitude, b->rLatitude, &x2, &y2);
+      PlaceSky(v, frameEcl, a.rLongitude, a.rLatitude, &x1, &y1);
+      PlaceSky(v, frameEcl, b.rLongitude, b.rLatitude, &x2, &y2);
       SkySegment(v, x1, y1, x2, y2, false);
-    }
+    });
   }
   if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
-    EachExtra(draw, false);
+    ForEachAsteroid(0, draw);
   }
 }

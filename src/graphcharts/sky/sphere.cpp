@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "calc/aspects.h"
 #include "calc/cast.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
+#include "core/base/setting_override.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -48,10 +50,9 @@ enum { dotsEvery = 0, dotsEven, dotsNone };
 struct CircleSpec {
   bool fHalf = false;  // From pole to pole (-90..90) instead of all round (0..360).
   int nDots = dotsEvery;
-  int (*pfnPoint)(double k, double across, const CIRC* c, int* x, int* y, const void* ctx) = nullptr;
-  int (*pfnTick)(double k, double across, const CIRC* c, int* x, int* y, const void* ctx) = nullptr;
-  int (*pfnColor)(int k, const void* ctx) = nullptr;
-  const void* ctx = nullptr;
+  std::function<int(double k, double across, const CIRC* c, int* x, int* y)> pfnPoint;
+  std::function<int(double k, double across, const CIRC* c, int* x, int* y)> pfnTick;  // Empty: no ticks.
+  std::function<int(int k)> pfnColor;
   bool fNoTickAt30 = false;
 };
 
@@ -60,16 +61,16 @@ void DrawSphereCircle(const Ball& ball, const CircleSpec& cs) {
   int px = 0, py = 0;
   for (int k = kFirst; k <= kLast; k++) {
     int x, y;
-    const int fFar = cs.pfnPoint(k, 0.0, &ball.S, &x, &y, cs.ctx);
-    DrawColor(cs.pfnColor(k, cs.ctx));
+    const int fFar = cs.pfnPoint(k, 0.0, &ball.S, &x, &y);
+    DrawColor(cs.pfnColor(k));
     if (k > kFirst && ball.FVisible(fFar)) {
       DrawDash(px, py, x, y, 0);
       const int a = std::abs(k);
-      if (cs.pfnTick != nullptr && !(cs.fNoTickAt30 && a % 30 == 0)) {
+      if (cs.pfnTick && !(cs.fNoTickAt30 && a % 30 == 0)) {
         const double n = a % 10 == 0 ? 3.0 : (a % 5 == 0 ? 2.0 : 1.0);
         for (double across : {-n / 2.0, n / 2.0}) {
           int tx, ty;
-          cs.pfnTick(k, across, &ball.S, &tx, &ty, cs.ctx);
+          cs.pfnTick(k, across, &ball.S, &tx, &ty);
           DrawDash(x, y, tx, ty, 0);
         }
       }
@@ -109,76 +110,57 @@ void ReferenceCircles(const Ball& ball) {
   CircleSpec cs;
   if (!(fZ && (fH || fD3))) {
     cs = {};
-    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void*) {
-      return FSphereLocal(k, 0, c, x, y);
-    };
-    cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y, const void*) {
-      return FSphereLocal(k, n, c, x, y);
-    };
-    cs.pfnColor = [](int k, const void*) {
-      return gs.fColorHouseLines ? kObjB[k < 180 ? objAscendant : objDescendant] : gi.kInk;
-    };
+    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y) { return FSphereLocal(k, 0, c, x, y); };
+    cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y) { return FSphereLocal(k, n, c, x, y); };
+    cs.pfnColor = [](int k) { return gs.fColorHouseLines ? kObjB[k < 180 ? objAscendant : objDescendant] : gi.kInk; };
     DrawSphereCircle(ball, cs);
   }
   if (gs.fDrawEquator) {
     cs = {};
     cs.nDots = dotsEven;
-    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void*) {
-      return FSphereEarth(k, 0, c, x, y);
-    };
-    cs.pfnColor = [](int, const void*) { return kRainbowB[kEquator]; };
+    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y) { return FSphereEarth(k, 0, c, x, y); };
+    cs.pfnColor = [](int) { return kRainbowB[kEquator]; };
     DrawSphereCircle(ball, cs);
   }
   if (!fZ) {
     cs = {};
     cs.nDots = dotsEven;
-    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void*) {
-      return FSpherePrime(k, 0, c, x, y);
-    };
-    cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y, const void*) {
-      return FSpherePrime(k, n, c, x, y);
-    };
-    cs.pfnColor = [](int k, const void*) { return gs.fColorHouseLines ? kObjB[ObjSignAt(k)] : gi.kDim; };
+    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y) { return FSpherePrime(k, 0, c, x, y); };
+    cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y) { return FSpherePrime(k, n, c, x, y); };
+    cs.pfnColor = [](int k) { return gs.fColorHouseLines ? kObjB[ObjSignAt(k)] : gi.kDim; };
     DrawSphereCircle(ball, cs);
   }
   if (!(fZ && (fH || fD3))) {
     cs = {};
     cs.fHalf = true;
     cs.nDots = dotsEven;
-    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void*) {
-      return FSpherePrime(90, k, c, x, y);
-    };
-    cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y, const void*) {
+    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y) { return FSpherePrime(90, k, c, x, y); };
+    cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y) {
       return FSphereMeridian(360.0 - k, n, c, x, y);
     };
-    cs.pfnColor = [](int, const void*) { return KObjOr(objNadir, kMainB[kHouse], gs.fColorHouseLines); };
+    cs.pfnColor = [](int) { return KObjOr(objNadir, kMainB[kHouse], gs.fColorHouseLines); };
     DrawSphereCircle(ball, cs);
-    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void*) {
-      return FSpherePrime(270, k, c, x, y);
-    };
-    cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y, const void*) {
+    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y) { return FSpherePrime(270, k, c, x, y); };
+    cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y) {
       return FSphereMeridian(k + 180.0, n, c, x, y);
     };
-    cs.pfnColor = [](int, const void*) { return KObjOr(objMidheaven, kMainB[kHouse], gs.fColorHouseLines); };
+    cs.pfnColor = [](int) { return KObjOr(objMidheaven, kMainB[kHouse], gs.fColorHouseLines); };
     DrawSphereCircle(ball, cs);
   }
   for (int i = 1; i <= cSign && !fH; i++) {
     if (!fD3 && FHouseOnAngleLine(i)) continue;
     cs = {};
     cs.fHalf = true;
-    cs.ctx = &i;
-    cs.pfnColor = [](int, const void* ctx) {
-      return KObjOr(objAscendant - 1 + *static_cast<const int*>(ctx), kMainB[kHouse], gs.fColorHouseLines);
-    };
+    cs.pfnColor = [i](int) { return KObjOr(objAscendant - 1 + i, kMainB[kHouse], gs.fColorHouseLines); };
     if (!fD3) {
       cs.nDots = dotsEven;
-      cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void* ctx) {
-        return FHousePoint(cp0.rgCusp3D[*static_cast<const int*>(ctx)], k, c, x, y);
+      cs.pfnPoint = [i](double k, double, const CIRC* c, int* x, int* y) {
+        return FHousePoint(cp0.rgCusp3D[i], k, c, x, y);
       };
     } else {
       cs.nDots = i % 2 == 0 ? dotsEvery : dotsNone;
-      cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void* ctx) {
-        return FSphereZodiac(cp0.rgCusp[*static_cast<const int*>(ctx)], k, c, x, y);
+      cs.pfnPoint = [i](double k, double, const CIRC* c, int* x, int* y) {
+        return FSphereZodiac(cp0.rgCusp[i], k, c, x, y);
       };
     }
     DrawSphereCircle(ball, cs);
@@ -186,32 +168,22 @@ void ReferenceCircles(const Ball& ball) {
   if (us.fVedicWheel) return;
   cs = {};
   cs.fNoTickAt30 = true;
-  cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void*) {
-    return FSphereZodiac(k, 0, c, x, y);
-  };
-  cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y, const void*) {
-    return FSphereZodiac(k, n, c, x, y);
-  };
-  cs.pfnColor = [](int k, const void*) { return KObjOr(ObjSignAt(k), kMainB[kZodiac], gs.fColorSignLines); };
+  cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y) { return FSphereZodiac(k, 0, c, x, y); };
+  cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y) { return FSphereZodiac(k, n, c, x, y); };
+  cs.pfnColor = [](int k) { return KObjOr(ObjSignAt(k), kMainB[kZodiac], gs.fColorSignLines); };
   DrawSphereCircle(ball, cs);
   for (int s = 0; s < cSign; s++) {
     cs = {};
     cs.fHalf = true;
-    cs.ctx = &s;
-    cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y, const void* ctx) {
-      return FSphereZodiac(30.0 * *static_cast<const int*>(ctx), k, c, x, y);
-    };
-    cs.pfnColor = [](int, const void* ctx) {
-      return KObjOr(objAscendant + *static_cast<const int*>(ctx), kMainB[kZodiac], gs.fColorSignLines);
-    };
+    cs.pfnPoint = [s](double k, double, const CIRC* c, int* x, int* y) { return FSphereZodiac(30.0 * s, k, c, x, y); };
+    cs.pfnColor = [s](int) { return KObjOr(objAscendant + s, kMainB[kZodiac], gs.fColorSignLines); };
     DrawSphereCircle(ball, cs);
   }
 }
 
 void SignGlyphs(const Ball& ball) {
   if (us.fVedicWheel) return;
-  const int nGlyphUnit = gi.nGlyphUnit;
-  gi.nGlyphUnit = gi.nTextHalfStep;
+  const SettingOverride<int> halfStep(gi.nGlyphUnit, gi.nTextHalfStep);
   for (int lat : {nSignLat, -nSignLat})
     for (int s = 1; s <= cSign; s++) {
       int x, y;
@@ -220,13 +192,11 @@ void SignGlyphs(const Ball& ball) {
       DrawColor(fFar ? gi.kDim : KObjOr(objAscendant - 1 + s, kMainB[kZodiac], gs.fColorSignLines));
       DrawSign(s, x, y);
     }
-  gi.nGlyphUnit = nGlyphUnit;
 }
 
 void HouseNumbers(const Ball& ball) {
   if (gs.fHouseBoundaries) return;
-  const int nGlyphUnit = gi.nGlyphUnit;
-  gi.nGlyphUnit = gi.nTextHalfStep;
+  const SettingOverride<int> halfStep(gi.nGlyphUnit, gi.nTextHalfStep);
   const auto& c = us.fHouses3D ? cp0.rgCusp : cp0.rgCusp3D;
   for (int lat : {nHouseLat, -nHouseLat})
     for (int h = 1; h <= cSign; h++) {
@@ -238,7 +208,6 @@ void HouseNumbers(const Ball& ball) {
       DrawColor(fFar ? gi.kDim : KObjOr(objAscendant - 1 + h, kMainB[kHouse], gs.fColorHouseLines));
       DrawHouse(h, x, y);
     }
-  gi.nGlyphUnit = nGlyphUnit;
 }
 
 void Directions(const Ball& ball) {
@@ -279,30 +248,24 @@ void Directions(const Ball& ball) {
 }
 
 void StarsAndAsteroids(const Ball& ball) {
-  ExtraStar es;
-  const auto draw = [&]() {
+  const auto draw = [&](const ExtraStar& es) {
     int x, y;
     if (ball.FVisible(FSphereZodiac(es.rLongitude, es.rLatitude, &ball.S, &x, &y))) DrawStar(x, y, &es);
   };
   if (gs.fDrawAllStars) {
     DrawColor(gi.kDim);
-    SwissComputeStar(is.rCenturies, nullptr);
-    while (SwissComputeStar(is.rCenturies, &es)) draw();
+    ForEachCatalogueStar(draw);
     DrawColor(gi.kLight);
-    ExtraStar *a = nullptr, *b = nullptr;
-    EnumStarsLines(1, &a, &b);
-    while (EnumStarsLines(0, &a, &b)) {
-      if (!FStarsDelivered(a, b)) continue;
+    ForEachStarLink([&](const ExtraStar& a, const ExtraStar& b) {
       int x1, y1, x2, y2;
-      const bool f1 = ball.FVisible(FSphereZodiac(a->rLongitude, a->rLatitude, &ball.S, &x1, &y1));
-      const bool f2 = ball.FVisible(FSphereZodiac(b->rLongitude, b->rLatitude, &ball.S, &x2, &y2));
+      const bool f1 = ball.FVisible(FSphereZodiac(a.rLongitude, a.rLatitude, &ball.S, &x1, &y1));
+      const bool f2 = ball.FVisible(FSphereZodiac(b.rLongitude, b.rLatitude, &ball.S, &x2, &y2));
       if (f1 && f2) DrawLine(x1, y1, x2, y2);
-    }
+    });
   }
   if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
-    SwissComputeAsteroid(is.rCenturies, nullptr, 1);
-    while (SwissComputeAsteroid(is.rCenturies, &es, 1)) draw();
+    ForEachAsteroid(1, draw);
   }
 }
 
@@ -335,18 +298,18 @@ bool FDrawChartObjects(const Ball& ball, int k) {
     cp0 = cpSave;
     return false;
   }
-  const int nGlyphUnit = gi.nGlyphUnit;
-  gi.nGlyphUnit = gi.nTextHalfStep;
-  for (int i = last; i >= 1; i--)
-    for (int j = i - 1; j >= 0; j--) {
-      const int asp = grid->rgGridNam[j][i];
-      if (asp == 0 || !FProper(i) || !FProper(j) || (gs.fModifiedForm && (!rg[i].fDraw || !rg[j].fDraw))) continue;
-      DrawColor(rg[i].kiColor == -1 && rg[j].kiColor == -1 ? kAspB[asp] : gi.kDim);
-      const int dash = std::abs(grid->rgGridVal[j][i] / nSecondsPerDash) + nFarDash * (fFarEnd[i] + fFarEnd[j]);
-      DrawDash(rg[j].xPoint, rg[j].yPoint, rg[i].xPoint, rg[i].yPoint, dash);
-      if (gs.fAspectGlyphs) DrawAspect(asp, (rg[i].xPoint + rg[j].xPoint) >> 1, (rg[i].yPoint + rg[j].yPoint) >> 1);
-    }
-  gi.nGlyphUnit = nGlyphUnit;
+  {
+    const SettingOverride<int> halfStep(gi.nGlyphUnit, gi.nTextHalfStep);
+    for (int i = last; i >= 1; i--)
+      for (int j = i - 1; j >= 0; j--) {
+        const int asp = grid->rgGridNam[j][i];
+        if (asp == 0 || !FProper(i) || !FProper(j) || (gs.fModifiedForm && (!rg[i].fDraw || !rg[j].fDraw))) continue;
+        DrawColor(rg[i].kiColor == -1 && rg[j].kiColor == -1 ? kAspB[asp] : gi.kDim);
+        const int dash = std::abs(grid->rgGridVal[j][i] / nSecondsPerDash) + nFarDash * (fFarEnd[i] + fFarEnd[j]);
+        DrawDash(rg[j].xPoint, rg[j].yPoint, rg[i].xPoint, rg[i].yPoint, dash);
+        if (gs.fAspectGlyphs) DrawAspect(asp, (rg[i].xPoint + rg[j].xPoint) >> 1, (rg[i].yPoint + rg[j].yPoint) >> 1);
+      }
+  }
   DrawObjects(rg.data(), last + 1, 0);
   cp0 = cpSave;
   return true;
@@ -377,14 +340,7 @@ void RecastMain() {
 }  // namespace
 
 int FSphereLocal(double a0, double d, const CIRC* circle, int* x, int* y) {
-  if (gs.fAlignEcliptic) {
-    double a = Mod(a0 - 90.0), e = -d;
-    CoorXform(&a, &e, is.rMeridianDecl - 90.0);
-    a = Mod(is.rMeridianRA - a + 90.0);
-    CoorXform(&a, &e, -is.rObliquity);
-    a0 = 360.0 - (a + is.rZodiacShiftUsed);
-    d = -e;
-  }
+  AlignLocalToEcliptic(&a0, &d);
   double c = Mod(270.0 - (a0 + gs.rViewRotation));
   if (gs.rViewTilt != 0.0) CoorXform(&c, &d, gs.rViewTilt);
   *x = circle->xCenter + NPixel(circle->xRadius * std::cos(d * rDegRad) * std::cos(c * rDegRad) - 0.5);

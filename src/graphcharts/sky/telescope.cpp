@@ -52,10 +52,10 @@ constexpr double rUranusRing = 102298.0;
 constexpr PT3R ptSaturnPole{-0.0833346, -0.4629964, -0.8824339};
 constexpr PT3R ptUranusPole{0.2059129, 0.9691102, -0.1357401};
 constexpr int nSaturnLibraryCode = 699, nUranusLibraryCode = 799;
-constexpr double rRingTurn = 0.01;  // Degrees of longitude to find the screen direction of the ecliptic.
-constexpr int nArcHugeFactor = 64;
+constexpr double rRingTurn = 0.01;           // Degrees of longitude to find the screen direction of the ecliptic.
+constexpr int nArcHugeFactor = 64;           // Discs and arcs this many canvases wide are filled or left, not traced.
 constexpr double rConstellationJump = 90.0;  // Degrees across beyond which a boundary segment is a wrap.
-constexpr int nFlagsLabel = dtScale2;        // Outlines this many canvases wide are not traced.
+constexpr int nFlagsLabel = dtScale2;
 
 struct Rect {
   int l = 0, t = 0, r = 0, b = 0;
@@ -203,10 +203,8 @@ void Zodiac(TeleView& v) {
 
 void Constellations(TeleView& v) {
   if (!gs.fConstellationMap) return;
-  int x1, y1, x2, y2, label;
-  EnumConstelLines(nullptr, &y1, &x2, &y2, &label);
   const double limit = rConstellationJump * v.t.rScaleX;
-  while (EnumConstelLines(&x1, &y1, &x2, &y2, &label)) {
+  ForEachConstelItem([&](int x1, int y1, int x2, int y2, int label) {
     // Map points are x = 360 - right ascension and y = 90 - declination.
     const Placed a = Place(v, frameEqu, Mod(360.0 - x1), 90.0 - y1);
     if (label > 0) {
@@ -214,21 +212,13 @@ void Constellations(TeleView& v) {
         DrawColor(gi.kDim);
         DrawSz(szCnstlAbbrev[label], a.x, a.y, nFlagsLabel);
       }
-      continue;
+      return;
     }
     const Placed b = Place(v, frameEqu, Mod(360.0 - x2), 90.0 - y2);
-    if (!(std::fabs(static_cast<double>(b.x) - a.x) < limit)) continue;
+    if (!(std::fabs(static_cast<double>(b.x) - a.x) < limit)) return;
     DrawColor(kRainbowB[kEquator]);
     FDrawClip(a.x, a.y, b.x, b.y, v.rc.l, v.rc.t, v.rc.r, v.rc.b, 0);
-  }
-}
-
-int HouseCircleFrame() {
-  switch (us.nHouse3DMode) {
-    case 1: return framePri;
-    case 2: return frameLoc;
-    default: return frameEar;
-  }
+  });
 }
 
 void Houses(TeleView& v) {
@@ -578,31 +568,25 @@ void Bodies(TeleView& v, Notes& notes) {
 }
 
 void StarsAndAsteroids(TeleView& v) {
-  ExtraStar es;
-  const auto draw = [&]() {
+  const auto draw = [&](const ExtraStar& es) {
     const Placed p = Place(v, frameEcl, es.rLongitude, es.rLatitude);
     if (v.rc.FIn(p.x, p.y)) DrawStar(p.x, p.y, &es);
   };
   if (gs.fDrawAllStars) {
     DrawColor(gi.kDim);
-    SwissComputeStar(is.rCenturies, nullptr);
-    while (SwissComputeStar(is.rCenturies, &es)) draw();
+    ForEachCatalogueStar(draw);
     DrawColor(gi.kLight);
-    ExtraStar *a = nullptr, *b = nullptr;
-    EnumStarsLines(1, &a, &b);
-    while (EnumStarsLines(0, &a, &b)) {
-      if (!FStarsDelivered(a, b)) continue;
-      const Placed p = Place(v, frameEcl, a->rLongitude, a->rLatitude);
-      const Placed q = Place(v, frameEcl, b->rLongitude, b->rLatitude);
+    ForEachStarLink([&](const ExtraStar& a, const ExtraStar& b) {
+      const Placed p = Place(v, frameEcl, a.rLongitude, a.rLatitude);
+      const Placed q = Place(v, frameEcl, b.rLongitude, b.rLatitude);
       const bool fX = (p.x >= v.rc.l && p.x <= v.rc.r) || (q.x >= v.rc.l && q.x <= v.rc.r);
       const bool fY = (p.y >= v.rc.t && p.y <= v.rc.b) || (q.y >= v.rc.t && q.y <= v.rc.b);
       if (fX && fY) FDrawClip(p.x, p.y, q.x, q.y, v.rc.l, v.rc.t, v.rc.r, v.rc.b, 0);
-    }
+    });
   }
   if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
-    SwissComputeAsteroid(is.rCenturies, nullptr, 0);
-    while (SwissComputeAsteroid(is.rCenturies, &es, 0)) draw();
+    ForEachAsteroid(0, draw);
   }
 }
 
@@ -698,26 +682,6 @@ void PlotTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, doub
   *yr = t->yCenter - (b - t->rLatCenter) * t->rScaleY;
   *x = NPixelRound(*xr);
   *y = NPixelRound(*yr);
-}
-
-void LocToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(frameLoc, a, b, t, x, y, xr, yr);
-}
-
-void EquToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(frameEqu, a, b, t, x, y, xr, yr);
-}
-
-void EclToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(frameEcl, a, b, t, x, y, xr, yr);
-}
-
-void PriToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(framePri, a, b, t, x, y, xr, yr);
-}
-
-void EarToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr) {
-  PlaceIn(frameEar, a, b, t, x, y, xr, yr);
 }
 
 void XChartTelescope() {

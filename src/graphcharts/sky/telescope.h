@@ -22,11 +22,6 @@ struct TELE {
 
 // Each placement writes the pixel (x, y) and its unrounded place (xr, yr); a and b are degrees of its frame.
 void PlotTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr);
-void LocToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr);  // Azimuth, altitude.
-void EquToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr);  // Right ascension.
-void EclToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr);  // Zodiac.
-void PriToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr);
-void EarToTelescope(double a, double b, TELE* t, int* x, int* y, double* xr, double* yr);
 
 // Draws the chart and leaves the view centre (after clamping, degrees) in gs.rViewRotation and gs.rViewTilt.
 void XChartTelescope();

@@ -6,6 +6,7 @@
 
 #include "calc/aspects.h"
 #include "core/base/angles.h"
+#include "core/base/setting_override.h"
 #include "core/base/strings.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -50,15 +51,6 @@ Cells CellsNow(int cRows) {
   k.z = k.u / k.p;
   return k;
 }
-
-// Sets a value for the life of the scope.
-struct SmartCuspsOff {
-  int saved = us.fSmartCusps;
-  SmartCuspsOff() { us.fSmartCusps = 0; }
-  ~SmartCuspsOff() { us.fSmartCusps = saved; }
-  SmartCuspsOff(const SmartCuspsOff&) = delete;
-  SmartCuspsOff& operator=(const SmartCuspsOff&) = delete;
-};
 
 int KSignColor(int sign) {
   return kObjB[objFirstCusp + Mod12(sign) - 1];
@@ -107,7 +99,7 @@ void CellText(const std::string& sz, int x, int yBottom) {
 void XChartGrid() {
   const int n = gi.nGridCellCount;
   {
-    const SmartCuspsOff off;
+    const SettingOverride<int> smartCuspsOff(us.fSmartCusps, 0);
     if (!FCreateGrid(gs.fModifiedForm) || n <= 0) return;
   }
   const Cells k = CellsNow(n);
@@ -158,26 +150,84 @@ void XChartGrid() {
   }
 }
 
+namespace {
+
+// The lines of row y of the relationship grid of n objects, and the boxes of its heading cells and diagonal.
+void DrawGridRelationLines(const Cells& k, int n, int y) {
+  const int c = k.c, cy = k.cy, p = k.p;
+  DrawColor(gi.kDim);
+  GridLine(0, (y + 1) * cy, (n + 1) * c, (y + 1) * cy);
+  GridLine((y + 1) * c, 0, (y + 1) * c, (n + 1) * cy);
+  DrawColor(gi.kLight);
+  DrawBox(0, y * cy, c, (y + 1) * cy, p, p);
+  DrawBox(y * c, 0, (y + 1) * c, cy, p, p);
+  DrawBox(y * c, y * cy, (y + 1) * c, (y + 1) * cy, p, p);
+}
+
+// A heading cell: the corner key, or the glyph of a first chart's object (column 0) or a second chart's (row 0)
+// with its position.
+void DrawGridRelationHeading(const Cells& k, int x, int y, int obj) {
+  const int c = k.c, cy = k.cy, p = k.p;
+  const int xg = x * c + c / 2, yg = y * cy + cy / 2 - k.Raise();
+  const int xt = xg, yt = (y + 1) * cy - nTextBase * p;
+  if (gs.fAspectGlyphs) {
+    DrawColor(kMainB[kHeaderFill]);
+    DrawBlock(x * c, y * cy, (x + 1) * c, (y + 1) * cy);
+  }
+  if (x == 0 && y == 0) {
+    if (k.fText()) {
+      DrawColor(gi.kLight);
+      CellText("1v 2->", xt, yt);
+    }
+    return;
+  }
+  DrawObject(obj, xg, yg);
+  if (!k.fText()) return;
+  const double lon = y == 0 ? cp2.rgObjLon[obj] : cp1.rgObjLon[obj];
+  const int sign = std::clamp(static_cast<int>(Mod(lon) / 30.0) + 1, 1, cSign);
+  const double within = Mod(lon) - 30.0 * (sign - 1);
+  const int deg = static_cast<int>(within);
+  const std::string szMin = k.z >= nZoomSeconds && is.fShowSeconds
+                                ? SzPrintf("%c%02d", chDegree, std::min(static_cast<int>((within - deg) * 60.0), 59))
+                                : "";
+  DrawColor(KSignColor(sign));
+  CellText(SzPrintf("%.3s %02d%s", szSignName[sign], deg, szMin.c_str()), xt, yt);
+}
+
+// The cell of a column object of the second chart and a row object of the first: their aspect or midpoint.
+void DrawGridRelationCell(const Cells& k, bool fMidpoints, int x, int y, int colObj, int rowObj) {
+  const int c = k.c, cy = k.cy, p = k.p;
+  const int xg = x * c + c / 2, yg = y * cy + cy / 2 - k.Raise();
+  const int xt = xg, yt = (y + 1) * cy - nTextBase * p;
+  const int nam = grid->rgGridNam[colObj][rowObj];
+  const int32_t val = grid->rgGridVal[colObj][rowObj];
+  if (nam == 0) return;
+  if (!fMidpoints) {
+    DrawColor(kAspB[std::clamp(nam, 0, cAspectAll)]);
+    DrawAspect(nam, xg, yg);
+    if (k.fText()) CellText(SzAspectText(k, val, ""), xt, yt);
+  } else {
+    DrawColor(KSignColor(nam));
+    DrawSign(Mod12(nam), xg, yg);
+    if (k.fText()) CellText(SzMidpointText(k, val), xt, yt);
+  }
+}
+
+}  // namespace
+
 void XChartGridRelation() {
   const int n = gi.nGridCellCount;
   {
-    const SmartCuspsOff off;
+    const SettingOverride<int> smartCuspsOff(us.fSmartCusps, 0);
     if (!FCreateGridRelation((gs.fModifiedForm != 0) != (us.fGridMidpoints != 0)) || n < 0) return;
   }
   const bool fMidpoints = (gs.fModifiedForm != 0) != (us.fGridMidpoints != 0);
   const Cells k = CellsNow(n + 1);
-  const int c = k.c, cy = k.cy, p = k.p;
   const auto fShown = [](int obj) { return !ignore[obj]; };
   int iRow = 0, rowObj = -1;
   for (int y = 0; y <= n; y++) {
     if (y > 0) rowObj = NextObject(&iRow, fShown);
-    DrawColor(gi.kDim);
-    GridLine(0, (y + 1) * cy, (n + 1) * c, (y + 1) * cy);
-    GridLine((y + 1) * c, 0, (y + 1) * c, (n + 1) * cy);
-    DrawColor(gi.kLight);
-    DrawBox(0, y * cy, c, (y + 1) * cy, p, p);
-    DrawBox(y * c, 0, (y + 1) * c, cy, p, p);
-    DrawBox(y * c, y * cy, (y + 1) * c, (y + 1) * cy, p, p);
+    DrawGridRelationLines(k, n, y);
     if (y > 0 && rowObj < 0) continue;
     int iCol = 0, colObj = -1;
     for (int x = 0; x <= n; x++) {
@@ -185,48 +235,10 @@ void XChartGridRelation() {
         colObj = NextObject(&iCol, fShown);
         if (colObj < 0) break;
       }
-      const int xg = x * c + c / 2, yg = y * cy + cy / 2 - k.Raise();
-      const int xt = xg, yt = (y + 1) * cy - nTextBase * p;
-      if (x == 0 || y == 0) {
-        if (gs.fAspectGlyphs) {
-          DrawColor(kMainB[kHeaderFill]);
-          DrawBlock(x * c, y * cy, (x + 1) * c, (y + 1) * cy);
-        }
-        if (x == 0 && y == 0) {
-          if (k.fText()) {
-            DrawColor(gi.kLight);
-            CellText("1v 2->", xt, yt);
-          }
-          continue;
-        }
-        const int obj = y == 0 ? colObj : rowObj;
-        DrawObject(obj, xg, yg);
-        if (k.fText()) {
-          const double lon = y == 0 ? cp2.rgObjLon[obj] : cp1.rgObjLon[obj];
-          const int sign = std::clamp(static_cast<int>(Mod(lon) / 30.0) + 1, 1, cSign);
-          const double within = Mod(lon) - 30.0 * (sign - 1);
-          const int deg = static_cast<int>(within);
-          const std::string szMin =
-              k.z >= nZoomSeconds && is.fShowSeconds
-                  ? SzPrintf("%c%02d", chDegree, std::min(static_cast<int>((within - deg) * 60.0), 59))
-                  : "";
-          DrawColor(KSignColor(sign));
-          CellText(SzPrintf("%.3s %02d%s", szSignName[sign], deg, szMin.c_str()), xt, yt);
-        }
-        continue;
-      }
-      const int nam = grid->rgGridNam[colObj][rowObj];
-      const int32_t val = grid->rgGridVal[colObj][rowObj];
-      if (nam == 0) continue;
-      if (!fMidpoints) {
-        DrawColor(kAspB[std::clamp(nam, 0, cAspectAll)]);
-        DrawAspect(nam, xg, yg);
-        if (k.fText()) CellText(SzAspectText(k, val, ""), xt, yt);
-      } else {
-        DrawColor(KSignColor(nam));
-        DrawSign(Mod12(nam), xg, yg);
-        if (k.fText()) CellText(SzMidpointText(k, val), xt, yt);
-      }
+      if (x == 0 || y == 0)
+        DrawGridRelationHeading(k, x, y, y == 0 ? colObj : rowObj);
+      else
+        DrawGridRelationCell(k, fMidpoints, x, y, colObj, rowObj);
     }
   }
 }

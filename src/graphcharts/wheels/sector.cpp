@@ -34,10 +34,6 @@ constexpr int nFlagsNumber = dtScale;                 // Centred.
 constexpr int nFlagsMark = dtScale2;                  // Centred.
 constexpr int nFirstShifted = 12, nLastShifted = 19;  // Sector numbers nudged left so they stay in their sector.
 
-int ObjLast() {
-  return std::min(is.nObjectMax, cObj - 1);
-}
-
 // The point at fraction r and angle a, with y mirrored by s (the Vedic layout turns the frame upside down).
 WheelPoint PtFrame(const WheelFrame& w, double r, double a, int s, bool fOuterEnd = false) {
   WheelPoint p = PtWheel(w, r, a, fOuterEnd);

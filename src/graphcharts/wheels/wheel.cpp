@@ -19,10 +19,6 @@ constexpr double rHouseIn = 0.65, rTickIn = 0.75, rSignIn = 0.8;
 constexpr double rPoint = 0.5, rLeadIn = 0.52, rLeadOut = 0.56, rGlyph = 0.6, rAspect = 0.48;
 constexpr double rVedicLeft = -60.0, rVedicTop = 120.0;  // Vedic rotations for an object at the left or top.
 
-int ObjLast() {
-  return std::min(is.nObjectMax, cObj - 1);
-}
-
 }  // namespace
 
 void SetWheelRotation(const ChartPoints& cp) {

@@ -93,26 +93,25 @@ struct Polyline {
 };
 
 void DrawOutlines(const GlobeView& v) {
-  int x1, y1, x2, y2, n;
   const bool fSphere = gi.nGraphMode == gmodeSphere;
   if (v.fSky) {
-    EnumConstelLines(nullptr, nullptr, nullptr, nullptr, nullptr);
-    while (EnumConstelLines(&x1, &y1, &x2, &y2, &n)) {
+    ForEachConstelItem([&](int x1, int y1, int x2, int y2, int n) {
       const Pt3 a = PtGlobe(v, x1, y1);
       if (n > 0) {
         DrawColor(gs.fModifiedForm && !fSphere ? kMainB[kmConstelLabel] : gi.kDim);
         gi.nWireDepth = a.z;
         if (n <= cCnstl) DrawSz(szCnstlAbbrev[n], a.x, a.y, nLabelFlags);
-        continue;
+        return;
       }
       DrawColor(fSphere            ? kRainbowB[krConstelSphere]
                 : gs.fModifiedForm ? kRainbowB[krConstelModified]
                                    : kMainB[kmRegionLine]);
       const Pt3 b = PtGlobe(v, x2, y2);
       WireLine(a.x, a.y, a.z, b.x, b.y, b.z);
-    }
+    });
     return;
   }
+  int x1, y1, x2, y2, n;
   EnumWorldLines(nullptr, nullptr, nullptr, nullptr, nullptr);
   while (EnumWorldLines(&x1, &y1, &x2, &y2, &n)) {
     if (n >= 0) {
@@ -228,10 +227,6 @@ void DrawHouseLines(const GlobeView& v, double ra, double dec) {
   }
 }
 
-int ObjTop() {
-  return std::clamp(is.nObjectMax, -1, cObj - 1);
-}
-
 }  // namespace
 
 void WireGlobeCalc(double m, double p, int* x, int* y, int* z, int R, double rotation) {
@@ -281,7 +276,7 @@ void WireDrawGlobe(int fSky, double rotation) {
 
   v.lonRef = gs.fConstellationMap ? rHalf : ciMain.rLongitude;
   if (v.lonRef < 0.0) v.lonRef += nDegCircle;
-  const int top = ObjTop();
+  const int top = ObjLast();
   const int cEqu = std::max(top, static_cast<int>(objMidheaven));
   double rgRa[cObj] = {}, rgDec[cObj] = {};
   for (int o = 0; o <= cEqu && o < cObj; o++) EclToEqu(cp0.rgObjLon[o], cp0.rgObjLat[o], &rgRa[o], &rgDec[o]);

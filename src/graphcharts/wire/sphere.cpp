@@ -7,6 +7,7 @@
 #include "calc/aspects.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
+#include "core/base/setting_override.h"
 #include "core/model/consts.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -15,6 +16,7 @@
 #include "graphcharts/geometry.h"
 #include "graphcharts/maps/outlines.h"
 #include "graphcharts/rings.h"
+#include "graphcharts/sidebar.h"
 #include "graphcharts/sky/frames.h"
 #include "graphcharts/wire/globe.h"
 #include "graphics/devices/wire.h"
@@ -29,7 +31,6 @@ constexpr int kmHouse = 5, kmEcliptic = 7;  // kMainB entries
 constexpr int krEquator = 7;                // kRainbowB entry
 constexpr int nMargin = 7;                  // glyph units between the sphere and the canvas edge
 constexpr int nObjectLabelDrop = 14;        // object glyphs sit this many glyph units below their point
-constexpr int cSidebarSteps = 80;           // text steps of the flat sphere's sidebar
 constexpr int nDegCircle = 360;
 constexpr int nSignArc = 30;
 constexpr int nSignGlyphLat = 80, nHouseNumberLat = 82;
@@ -188,17 +189,8 @@ void DrawReferenceCircles(SphereView* v) {
   }
 }
 
-// Glyph labels at the half text step, as the flat sphere draws them.
-struct HalfStepGlyphs {
-  int saved = gi.nGlyphUnit;
-  HalfStepGlyphs() { gi.nGlyphUnit = gi.nTextHalfStep; }
-  ~HalfStepGlyphs() { gi.nGlyphUnit = saved; }
-  HalfStepGlyphs(const HalfStepGlyphs&) = delete;
-  HalfStepGlyphs& operator=(const HalfStepGlyphs&) = delete;
-};
-
 void DrawSignGlyphs(const SphereView& v) {
-  const HalfStepGlyphs half;
+  const SettingOverride<int> half(gi.nGlyphUnit, gi.nTextHalfStep);  // Glyph labels at the half text step.
   for (const int lat : {-nSignGlyphLat, nSignGlyphLat}) {
     for (int s = 0; s < cSign; s++) {
       const Pt3 q = Zodiac(nSignArc / 2 + nSignArc * s, lat, v.R);
@@ -211,7 +203,7 @@ void DrawSignGlyphs(const SphereView& v) {
 
 // House numbers halfway between their cusps, in the frame of the house circles.
 void DrawHouseNumbers(const SphereView& v) {
-  const HalfStepGlyphs half;
+  const SettingOverride<int> half(gi.nGlyphUnit, gi.nTextHalfStep);  // Glyph labels at the half text step.
   const auto& cusp = v.D3 ? cp0.rgCusp : cp0.rgCusp3D;
   for (const int lat : {-nHouseNumberLat, nHouseNumberLat}) {
     for (int h = 1; h <= cSign; h++) {
@@ -251,29 +243,23 @@ void DrawDirections(const SphereView& v) {
 }
 
 void DrawExtras(const SphereView& v) {
-  ExtraStar es;
   if (gs.fDrawAllStars) {
     DrawColor(gi.kDim);
-    SwissComputeStar(is.rCenturies, nullptr);
-    while (SwissComputeStar(is.rCenturies, &es)) {
-      const Pt3 q = Zodiac(es.rLongitude, es.rLatitude, v.R);
-      WireStar(q.x, q.y, q.z, &es);
-    }
+    ForEachCatalogueStar([&](const ExtraStar& star) {
+      const Pt3 q = Zodiac(star.rLongitude, star.rLatitude, v.R);
+      WireStar(q.x, q.y, q.z, &star);
+    });
     DrawColor(gi.kLight);
-    ExtraStar *a = nullptr, *b = nullptr;
-    EnumStarsLines(1, &a, &b);
-    while (EnumStarsLines(0, &a, &b)) {
-      if (!FStarsDelivered(a, b)) continue;
-      Line(Zodiac(a->rLongitude, a->rLatitude, v.R), Zodiac(b->rLongitude, b->rLatitude, v.R));
-    }
+    ForEachStarLink([&](const ExtraStar& a, const ExtraStar& b) {
+      Line(Zodiac(a.rLongitude, a.rLatitude, v.R), Zodiac(b.rLongitude, b.rLatitude, v.R));
+    });
   }
   if (gs.nAsteroidLow > 0) {
     DrawColor(gi.kDim);
-    SwissComputeAsteroid(is.rCenturies, nullptr, 0);
-    while (SwissComputeAsteroid(is.rCenturies, &es, 0)) {
-      const Pt3 q = Zodiac(es.rLongitude, es.rLatitude, v.R);
-      WireStar(q.x, q.y, q.z, &es);
-    }
+    ForEachAsteroid(0, [&](const ExtraStar& star) {
+      const Pt3 q = Zodiac(star.rLongitude, star.rLatitude, v.R);
+      WireStar(q.x, q.y, q.z, &star);
+    });
   }
 }
 
@@ -285,16 +271,12 @@ int CChartsShown() {
   return 1 + (r < relSingle) + (r < relComparison) + (r < relWheel3);
 }
 
-int ObjTop() {
-  return std::clamp(is.nObjectMax, -1, cObj - 1);
-}
-
 // One chart's objects and aspect lines; false when the aspect grid cannot be had.
 bool FDrawChart(const SphereView& v, int chart) {
   RunWheelCommandLine(chart);
   const ChartPoints saved = cp0;
   if (chart >= 2 || us.nRelationMode < relSingle) cp0 = *rgpcp[chart];
-  const int top = ObjTop();
+  const int top = ObjLast();
   Pt3 rgPt[cObj];
   for (int o = 0; o <= top; o++) {
     if (!FProper(o)) continue;
@@ -321,16 +303,6 @@ bool FDrawChart(const SphereView& v, int chart) {
 }
 
 }  // namespace
-
-void AlignLocalToEcliptic(double* az, double* d) {
-  if (!gs.fAlignEcliptic) return;
-  double a = Mod(*az - rQuarter), e = -*d;
-  CoorXform(&a, &e, is.rMeridianDecl - rQuarter);
-  a = Mod(is.rMeridianRA - a + rQuarter);
-  CoorXform(&a, &e, -is.rObliquity);
-  *az = nDegCircle - (a + is.rZodiacShiftUsed);
-  *d = -e;
-}
 
 void WireSphereLocal(double az, double d, int R, int* x, int* y, int* z) {
   AlignLocalToEcliptic(&az, &d);
@@ -373,7 +345,7 @@ void WireChartSphere() {
   const double tiltSaved = gs.rViewTilt;
   SphereView v;
   v.u = gi.nGlyphUnit;
-  if (gs.fShowChartInfo && !us.fRelativeSpeed) gs.nPixelsX -= cSidebarSteps * gi.nTextStep;
+  gs.nPixelsX -= NSidebarWidth();
   v.R = std::min(gs.nPixelsX / 2, gs.nPixelsY / 2) - nMargin * v.u;
   v.RL = v.R + (nMargin * v.u) / 2;
   v.Z = ignorez[evRise] && ignorez[evZenith] && ignorez[evSet] && ignorez[evNadir];

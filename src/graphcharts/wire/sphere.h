@@ -5,10 +5,6 @@
 // azimuth from north (0) through east (90), and its second angle d is minus the altitude.
 #pragma once
 
-// With -YXe the sphere is seen with the ecliptic as its horizon: turns a local (az, d) into the view's frame.
-// Nothing happens with -YXe off. Reads is.rMeridianRA and is.rMeridianDecl.
-void AlignLocalToEcliptic(double* az, double* d);
-
 void WireSphereLocal(double az, double d, int R, int* x, int* y, int* z);
 // The frame whose equator is the prime vertical.
 void WireSpherePrime(double a, double b, int R, int* x, int* y, int* z);

@@ -61,7 +61,6 @@ constexpr int wShortMax = 32767;
 constexpr size_t ibFileSize = 2 * cPlaceableWords + 6;
 constexpr size_t ibMaxRecord = 2 * cPlaceableWords + 12;
 
-bool fOverflow = false;  // The buffer filled up: the chart is abandoned and nothing is written.
 int cMaxRecordWords = 0;
 
 size_t CapacityBytes() {
@@ -174,13 +173,13 @@ void WriteFontRecord(int k) {
 }  // namespace
 
 bool FMetaOverflow() {
-  return fOverflow;
+  return gi.fMetaOverflow;
 }
 
 void MetaWord(int w) {
-  if (fOverflow) return;
+  if (gi.fMetaOverflow) return;
   if (gi.pMetaWrite + 2 > CapacityBytes()) {
-    fOverflow = true;
+    gi.fMetaOverflow = true;
     PrintErrorF("Metafile would be more than %ld bytes.", static_cast<long>(gi.nMetaCapacity));
     return;
   }
@@ -227,7 +226,7 @@ void MetaSelect() {
 
 void MetaInit() {
   // Nothing of an earlier metafile of the run carries over.
-  fOverflow = false;
+  gi.fMetaOverflow = false;
   cMaxRecordWords = 0;
   gi.pMetaWrite = 0;
   gi.pPolylineOpen = 0;
@@ -317,7 +316,7 @@ void WriteMeta(FILE* file) {
   MetaSelect();  // Closes an open polyline.
   MetaRecord(mfRestoreDC, {-1});
   MetaRecord(mfEof, {});
-  if (fOverflow || file == nullptr) return;
+  if (gi.fMetaOverflow || file == nullptr) return;
   PutLongAt(ibFileSize, static_cast<uint32_t>((gi.pMetaWrite - 2 * cPlaceableWords) / 2));
   PutLongAt(ibMaxRecord, static_cast<uint32_t>(cMaxRecordWords));
   std::fwrite(gi.pDeviceBuffer.data(), 1, gi.pMetaWrite, file);
@@ -354,13 +353,13 @@ void MetaLine(int x1, int y1, int x2, int y2, int dash) {
   int pen = std::min(dash, 3) * cPalette + (gi.kPen & (cPalette - 1));
   // A segment that continues the open polyline in its colour and dash only adds a point.
   if (gi.kPolyline >= 0 && gi.fPointSet && x1 == gi.nPointX && y1 == gi.nPointY && pen == gi.nPenSelected &&
-      FFits({x2, y2}) && fOverflow == false) {
+      FFits({x2, y2}) && gi.fMetaOverflow == false) {
     size_t ib = gi.pPolylineOpen;
     int cPoints = GetWordAt(ib + 6);
     if (cPoints < cPolylineMax) {
       MetaWord(x2);
       MetaWord(y2);
-      if (fOverflow) return;
+      if (gi.fMetaOverflow) return;
       uint32_t cWords = static_cast<uint32_t>(GetWordAt(ib) | GetWordAt(ib + 2) << 16) + 2;
       PutLongAt(ib, cWords);
       PutWordAt(ib + 6, cPoints + 1);

@@ -26,8 +26,6 @@ constexpr double rMagBrightest = -1.46;  // Sirius.
 constexpr double rMagRange = 7.0;
 constexpr int cGrayRange = 224;
 
-bool fOverflow = false;
-
 size_t CapacityBytes() {
   return std::min<size_t>(gi.pDeviceBuffer.size(), gi.nWireCapacity > 0 ? static_cast<size_t>(gi.nWireCapacity) : 0);
 }
@@ -58,11 +56,11 @@ void WriteColorLine(FILE* file, int k) {
 }  // namespace
 
 bool FWireOverflow() {
-  return fOverflow;
+  return gi.fWireOverflow;
 }
 
 void WireBegin() {
-  fOverflow = false;
+  gi.fWireOverflow = false;
   gi.pWireWrite = 0;
   gi.nWireSegments = 0;
   gi.kWireColor = -1;
@@ -70,10 +68,9 @@ void WireBegin() {
 }
 
 void WireNum(int n) {
-  if (gi.pWireWrite == 0) fOverflow = false;  // A write at the buffer's start begins a new chart.
-  if (fOverflow) return;
+  if (gi.fWireOverflow) return;
   if (gi.pWireWrite + 2 > CapacityBytes()) {
-    fOverflow = true;
+    gi.fWireOverflow = true;
     PrintErrorF("Wireframe would be more than %ld bytes.", static_cast<long>(gi.nWireCapacity));
     return;
   }
@@ -84,14 +81,14 @@ void WireNum(int n) {
 
 void WireLine(int x1, int y1, int z1, int x2, int y2, int z2) {
   if (!FFits(x1) || !FFits(y1) || !FFits(z1) || !FFits(x2) || !FFits(y2) || !FFits(z2)) return;
-  if (fOverflow && gi.pWireWrite != 0) return;
+  if (gi.fWireOverflow) return;
   if (gi.kPen != gi.kWireColor) {
     WireNum(wColorRecord);
     WireNum(gi.kPen);
     gi.kWireColor = gi.kPen;
   }
   for (int w : {x1, y1, z1, x2, y2, z2}) WireNum(w);
-  if (!fOverflow) gi.nWireSegments++;
+  if (!gi.fWireOverflow) gi.nWireSegments++;
 }
 
 void WireSpot(int x, int y, int z) {
@@ -132,7 +129,7 @@ void WireStar(int x, int y, int z, const ExtraStar* star) {
 }
 
 void WriteWire(FILE* file) {
-  if (file == nullptr || fOverflow) return;
+  if (file == nullptr || gi.fWireOverflow) return;
   std::fprintf(file, "TW#\n%d\n", gi.nWireSegments);
   std::string sz;
   for (size_t ib = 0; ib + 2 <= gi.pWireWrite;) {

@@ -109,12 +109,12 @@ void DrawTurtle(std::string_view s, int x, int y) {
   }
 }
 
-int NFromPch(const char** pch) {
+int NFromPch(const char** pch, int nMax, int nNone) {
   const char* p = *pch;
-  if (!std::isdigit(static_cast<unsigned char>(*p))) return 1;
+  if (!std::isdigit(static_cast<unsigned char>(*p))) return nNone;
   int n = 0;
   while (std::isdigit(static_cast<unsigned char>(*p))) {
-    n = std::min(n * 10 + (*p - '0'), cTurtleCountMax);
+    n = std::min(n * 10 + (*p - '0'), nMax);
     p++;
   }
   *pch = p;

@@ -20,5 +20,6 @@ bool FTurtleBounds(std::string_view s, TurtleBox* box, char* pchBad);
 // and ends the string.
 void DrawTurtle(std::string_view s, int x, int y);
 
-// Reads a decimal count at the cursor and advances it; 1 when no digit follows.
-int NFromPch(const char** pch);
+// Reads a decimal number at the cursor and advances past its digits; a longer number is held at nMax. nNone (a
+// count of 1) when no digit follows, the cursor left where it was.
+int NFromPch(const char** pch, int nMax = cTurtleCountMax, int nNone = 1);

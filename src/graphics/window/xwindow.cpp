@@ -28,6 +28,7 @@
 #include "graphcharts/dispatch.h"
 #include "graphcharts/geometry.h"
 #include "graphics/animation.h"
+#include "graphics/driver.h"
 #include "graphics/palette.h"
 #include "graphics/records.h"
 #include "textcharts/help/tables.h"
@@ -40,14 +41,11 @@ constexpr int cSideMin = 180;  // Window sides are kept within these.
 constexpr int cSideMax = 4096;
 constexpr int cSideDefault = 600;
 constexpr int cBorderWidth = 5;
-constexpr int cSidebarSteps = 80;  // The sidebar is 80 text steps wide.
-constexpr int cGridCellPixels = 14;
 constexpr int cMapWidthUnits = 360;
 constexpr int cMapHeightUnits = 180;
 constexpr int cGlyphScaleMin = 100;
 constexpr int cGlyphScaleMax = 400;
 constexpr int cGlyphScaleStep = 100;
-constexpr int nAnimateNow = 10;  // Animation mode: the current time.
 constexpr int cFewColorsDepth = 4;
 constexpr int cFullCircle = 360 * 64;  // X arcs count in 1/64 degree.
 constexpr char chBell = 7;
@@ -174,32 +172,6 @@ void InitWindowColors() {
   XSetForeground(dpy, GcErase(), pixPaper);
 }
 
-bool FSquareMode(int mode) {
-  switch (mode) {
-    case gmodeWheel:
-    case gmodeHouseWheel:
-    case gmodeGrid:
-    case gmodeOrbit:
-    case gmodeSectors:
-    case gmodeDispositor:
-    case gmodeSphere:
-    case gmodeGlobe:
-    case gmodePolarGlobe: return true;
-    case gmodeHorizon: return us.fHorizonPolar != 0;
-    default: return false;
-  }
-}
-
-bool FSidebar() {
-  int mode = gi.nGraphMode;
-  bool fMode = mode == gmodeWheel || mode == gmodeHouseWheel || mode == gmodeSectors || mode == gmodeSphere;
-  return fMode && !us.fRelativeSpeed && gs.fShowChartInfo;
-}
-
-int SidebarWidth() {
-  return FSidebar() ? cSidebarSteps * gi.nTextSize : 0;
-}
-
 void FillPixmap() {
   FlushPoints();
   XFillRectangle(pDisplay(), gi.nPixmapId, GcErase(), 0, 0, gs.nPixelsX, gs.nPixelsY);
@@ -221,16 +193,6 @@ void ShowPixmap() {
 void Bell() {
   std::putchar(chBell);
   std::fflush(stdout);
-}
-
-void ComputeUnits() {
-  gi.nGlyphUnit = gs.nGlyphScalePct / 100;
-  gi.nTextSize = gs.nTextScalePct / 50;
-  constexpr int nFontsTextDigit = 10000;  // Below this the text digit of gs.nSystemFonts is 0: the turtle font.
-  if (gs.nSystemFonts > -nFontsTextDigit && gs.nSystemFonts < nFontsTextDigit) gi.nTextSize &= ~1;
-  gi.nUnitsPerPixel = 1;
-  gi.nTextStep = gi.nTextSize * gi.nUnitsPerPixel;
-  gi.nTextHalfStep = gi.nTextStep / 2;
 }
 
 void ComputeObjectMaxX() {
@@ -297,6 +259,181 @@ constexpr std::array<int, 14> rgModeOfKey = {
 
 constexpr int chCtrlC = 3, chCtrlH = 8, chEnter = 13, chEscape = 27, chDelete = 127;
 
+// What the window does after a key's own action.
+enum KeyEffect { effNone, effRedraw, effCast, effResize };
+
+// One key of the window: the flag it turns over (or null), its own action (or null), and what follows.
+struct KeyRow {
+  char ch;
+  int* pfFlag;
+  void (*pfnAction)(int ch, LoopState& st);
+  KeyEffect effect;
+};
+
+int StepSize(const LoopState& st) {
+  return std::abs(st.nStep);
+}
+
+// An object class turned on or off: the highest object in use changes and the chart is cast again.
+void ToggleClassX(int* pfFlag, int objFirst, int objLast) {
+  ToggleClass(pfFlag, objFirst, objLast);
+  ComputeObjectMaxX();
+}
+
+void KeyZeroX(int, LoopState&) {
+  us.fHorizonPolar = !us.fHorizonPolar;
+  us.fCalendarYear = !us.fCalendarYear;
+  us.nSpanYears = us.nSpanYears != 0 ? 0 : 1;
+  gs.fOvalProjection = !gs.fOvalProjection;
+  if (gi.nGraphMode == gmodeWheel)
+    gi.nGraphMode = gmodeHouseWheel;
+  else if (gi.nGraphMode == gmodeHouseWheel)
+    gi.nGraphMode = gmodeWheel;
+}
+
+void KeyRestrictionsX(int, LoopState&) {
+  for (int i = objChiron; i <= objVesta; i++) ignore[i] = !NUserRestriction(ignore[i]);
+  for (int i = objSouthNode; i <= objEastPoint; i++) ignore[i] = !NUserRestriction(ignore[i]);
+  ComputeObjectMaxX();
+}
+
+void KeyStarsX(int, LoopState&) {
+  int fStars = us.nStarMode != 0;
+  ToggleClass(&fStars, objFirstStar, objLastStar);
+  us.nStarMode = fStars;
+  ComputeObjectMaxX();
+}
+
+// The key is the switch: the same toggle of the central object, with its restriction handed over.
+void KeyCentralX(int, LoopState&) {
+  char szProgram[] = "kelvoran", szSwitch[] = "-h";
+  char* words[] = {szProgram, szSwitch};
+  FProcessSwitches(2, words);
+}
+
+void KeyRotateX(int ch, LoopState& st) {
+  double r = gs.rViewRotation + (ch == '{' ? StepSize(st) : -StepSize(st));
+  if (r >= 360.0) r -= 360.0;
+  if (r < 0.0) r += 360.0;
+  gs.rViewRotation = r;
+}
+
+const KeyRow rgKeyRow[] = {
+    {chCtrlC, nullptr, [](int, LoopState& st) { st.fQuit = true; }, effNone},
+    {chEscape, nullptr, [](int, LoopState& st) { st.fQuit = true; }, effNone},
+    {chCtrlH, nullptr, [](int, LoopState& st) { st.fSkipDraw = true; }, effRedraw},
+    {chDelete, nullptr, [](int, LoopState& st) { st.fSkipDraw = true; }, effRedraw},
+    {chEnter, nullptr,
+     [](int, LoopState& st) {
+       CommandLineX();
+       st.fResize = true;
+     },
+     effCast},
+    {' ', nullptr, nullptr, effRedraw},
+    {'r', nullptr, [](int, LoopState& st) { st.nStep = -st.nStep; }, effNone},
+    {'+', nullptr, [](int, LoopState& st) { Animate(gs.nAnimation, StepSize(st)); }, effCast},
+    {'-', nullptr, [](int, LoopState& st) { Animate(gs.nAnimation, -StepSize(st)); }, effCast},
+    {'N', nullptr, [](int, LoopState&) { gs.nAnimation = gs.nAnimation != 0 ? 0 : nAnimateNow; }, effNone},
+    {'p', nullptr, [](int, LoopState& st) { st.fPause = !st.fPause; }, effNone},
+    {'n', nullptr,
+     [](int, LoopState&) {
+       FInputData(szChartNow);
+       ciMain = ciCore;
+     },
+     effCast},
+    {'o', nullptr, [](int, LoopState&) { ciSave = ciMain; }, effNone},
+    {'O', nullptr, [](int, LoopState&) { ciMain = ciSave; }, effCast},
+    {'0', nullptr, KeyZeroX, effRedraw},
+    {'<', nullptr,
+     [](int, LoopState&) {
+       if (gs.nGlyphScalePct > cGlyphScaleMin) gs.nGlyphScalePct -= cGlyphScaleStep;
+     },
+     effResize},
+    {'>', nullptr,
+     [](int, LoopState&) {
+       if (gs.nGlyphScalePct < cGlyphScaleMax) gs.nGlyphScalePct += cGlyphScaleStep;
+     },
+     effResize},
+    {'?', nullptr, [](int, LoopState&) { PrintUnpaused(DisplayKeysX); }, effNone},
+    {'v', nullptr, [](int, LoopState&) { PrintUnpaused(ChartListing); }, effNone},
+    {'Y', nullptr,
+     [](int, LoopState&) {
+       us.nRelationMode = relBiorhythm;
+       gi.nGraphMode = gmodeBiorhythm;
+     },
+     effCast},
+    {'F', &gs.fConstellationMap,
+     [](int, LoopState&) {
+       if (gi.nGraphMode != gmodeSphere && gi.nGraphMode != gmodeGlobe && gi.nGraphMode != gmodePolarGlobe)
+         gi.nGraphMode = gmodeWorldMap;
+     },
+     effRedraw},
+    {'B', nullptr,
+     [](int, LoopState&) {
+       FlushPoints();
+       XSetWindowBackgroundPixmap(pDisplay(), gi.nRootId, gi.nPixmapId);
+       XClearWindow(pDisplay(), gi.nRootId);
+     },
+     effNone},
+    {'Q', nullptr,
+     [](int, LoopState&) {
+       gs.nPixelsY = std::min(gs.nPixelsX, gs.nPixelsY);
+       gs.nPixelsX = gs.nPixelsY + SidebarWidth();
+     },
+     effResize},
+    {'R', nullptr, KeyRestrictionsX, effCast},
+    {'C', nullptr, [](int, LoopState&) { ToggleClassX(&us.fIncludeCusps, objFirstCusp, objLastCusp); }, effCast},
+    {'u', nullptr, [](int, LoopState&) { ToggleClassX(&us.fIncludeUranians, objFirstUranian, objLastUranian); },
+     effCast},
+    {'y', nullptr, [](int, LoopState&) { ToggleClassX(&us.fIncludeDwarfs, objFirstDwarf, objLastDwarf); }, effCast},
+    {'`', nullptr, [](int, LoopState&) { ToggleClassX(&us.fIncludeMoons, objFirstMoon, objLastMoon); }, effCast},
+    {'~', nullptr, [](int, LoopState&) { ToggleClassX(&us.fIncludeBodyCenters, objJupiterCob, objPlutoCob); }, effCast},
+    {'U', nullptr, KeyStarsX, effCast},
+    {'a', &us.fHouses3D, nullptr, effCast},
+    {'f', &us.fHousesAsSigns, nullptr, effCast},
+    {'g', &us.fDecanPositions, nullptr, effCast},
+    {'h', nullptr, KeyCentralX, effCast},
+    {'s', &us.fSiderealZodiac, nullptr, effCast},
+    {'c', nullptr,
+     [](int, LoopState&) { us.nRelationMode = us.nRelationMode != relSingle ? relSingle : relComparison; }, effCast},
+    {'z', &us.fVedicWheel, nullptr, effRedraw},
+    {'b', &gs.fDrawBorder, nullptr, effRedraw},
+    {'d', &gs.fHouseBoundaries, nullptr, effRedraw},
+    {'e', &gs.fDrawEquator, nullptr, effRedraw},
+    {'i', &gs.fModifiedForm, nullptr, effRedraw},
+    {'k', &gs.fAspectGlyphs, nullptr, effRedraw},
+    {'l', &gs.fObjectLabels, nullptr, effRedraw},
+    {'t', &gs.fShowChartInfo, nullptr, effRedraw},
+    {'j', &gs.fKeepTrails, nullptr, effNone},
+    {'m', nullptr,
+     [](int, LoopState& st) {
+       if (gi.fFewColors) return;
+       gs.fColorGraphics = !gs.fColorGraphics;
+       InitWindowColors();
+       st.fRedraw = true;
+     },
+     effNone},
+    {'x', &gs.fReverseColors,
+     [](int, LoopState&) {
+       InitColorPalette(1);
+       InitWindowColors();
+     },
+     effRedraw},
+    {'w', &gi.fRgbCanvas, nullptr, effRedraw},
+    {'{', nullptr, KeyRotateX, effRedraw},
+    {'}', nullptr, KeyRotateX, effRedraw},
+    {'[', nullptr,
+     [](int, LoopState& st) {
+       if (gs.rViewTilt > -90.0) gs.rViewTilt = std::max(gs.rViewTilt - StepSize(st), -90.0);
+     },
+     effRedraw},
+    {']', nullptr,
+     [](int, LoopState& st) {
+       if (gs.rViewTilt < 90.0) gs.rViewTilt = std::min(gs.rViewTilt + StepSize(st), 90.0);
+     },
+     effRedraw},
+};
+
 void KeyX(int ch, LoopState& st) {
   if (ch >= 1 && ch < static_cast<int>(kCtrlScribble.size()) && kCtrlScribble[ch] >= 0) {
     st.kScribble = kCtrlScribble[ch];
@@ -315,168 +452,19 @@ void KeyX(int ch, LoopState& st) {
     st.nStep = (ch - '0') * Sign(st.nStep);
     return;
   }
-  auto redraw = [&](int* pf) {
-    *pf = !*pf;
-    st.fRedraw = true;
-  };
-  auto recast = [&](int* pf) {
-    *pf = !*pf;
-    st.fCast = true;
-  };
-  int nStep = std::abs(st.nStep);
-  switch (ch) {
-    case chCtrlC:
-    case chEscape: st.fQuit = true; break;
-    case chCtrlH:
-    case chDelete:
-      st.fSkipDraw = true;
-      st.fRedraw = true;
-      break;
-    case chEnter:
-      CommandLineX();
-      st.fCast = st.fResize = true;
-      break;
-    case ' ': st.fRedraw = true; break;
-    case 'r': st.nStep = -st.nStep; break;
-    case '+':
-    case '-':
-      Animate(gs.nAnimation, ch == '+' ? nStep : -nStep);
-      st.fCast = true;
-      break;
-    case 'N': gs.nAnimation = gs.nAnimation != 0 ? 0 : nAnimateNow; break;
-    case 'p': st.fPause = !st.fPause; break;
-    case 'n':
-      FInputData(szChartNow);
-      ciMain = ciCore;
-      st.fCast = true;
-      break;
-    case 'o': ciSave = ciMain; break;
-    case 'O':
-      ciMain = ciSave;
-      st.fCast = true;
-      break;
-    case '0':
-      us.fHorizonPolar = !us.fHorizonPolar;
-      us.fCalendarYear = !us.fCalendarYear;
-      us.nSpanYears = us.nSpanYears != 0 ? 0 : 1;
-      gs.fOvalProjection = !gs.fOvalProjection;
-      if (gi.nGraphMode == gmodeWheel)
-        gi.nGraphMode = gmodeHouseWheel;
-      else if (gi.nGraphMode == gmodeHouseWheel)
-        gi.nGraphMode = gmodeWheel;
-      st.fRedraw = true;
-      break;
-    case '<':
-      if (gs.nGlyphScalePct > cGlyphScaleMin) gs.nGlyphScalePct -= cGlyphScaleStep;
-      st.fResize = true;
-      break;
-    case '>':
-      if (gs.nGlyphScalePct < cGlyphScaleMax) gs.nGlyphScalePct += cGlyphScaleStep;
-      st.fResize = true;
-      break;
-    case '?': PrintUnpaused(DisplayKeysX); break;
-    case 'v': PrintUnpaused(ChartListing); break;
-    case 'Y':
-      us.nRelationMode = relBiorhythm;
-      gi.nGraphMode = gmodeBiorhythm;
-      st.fCast = true;
-      break;
-    case 'F':
-      gs.fConstellationMap = !gs.fConstellationMap;
-      if (gi.nGraphMode != gmodeSphere && gi.nGraphMode != gmodeGlobe && gi.nGraphMode != gmodePolarGlobe)
-        gi.nGraphMode = gmodeWorldMap;
-      st.fRedraw = true;
-      break;
-    case 'B':
-      FlushPoints();
-      XSetWindowBackgroundPixmap(pDisplay(), gi.nRootId, gi.nPixmapId);
-      XClearWindow(pDisplay(), gi.nRootId);
-      break;
-    case 'Q': {
-      int side = std::min(gs.nPixelsX, gs.nPixelsY);
-      gs.nPixelsY = side;
-      gs.nPixelsX = side + (FSidebar() ? cSidebarSteps * gi.nTextStep : 0);
-      st.fResize = true;
-      break;
-    }
-    case 'R':
-      for (int i = objChiron; i <= objVesta; i++) ignore[i] = !NUserRestriction(ignore[i]);
-      for (int i = objSouthNode; i <= objEastPoint; i++) ignore[i] = !NUserRestriction(ignore[i]);
-      ComputeObjectMaxX();
-      st.fCast = true;
-      break;
-    case 'C': ToggleClass(&us.fIncludeCusps, objFirstCusp, objLastCusp); break;
-    case 'u': ToggleClass(&us.fIncludeUranians, objFirstUranian, objLastUranian); break;
-    case 'y': ToggleClass(&us.fIncludeDwarfs, objFirstDwarf, objLastDwarf); break;
-    case '`': ToggleClass(&us.fIncludeMoons, objFirstMoon, objLastMoon); break;
-    case '~': ToggleClass(&us.fIncludeBodyCenters, objJupiterCob, objPlutoCob); break;
-    case 'U': {
-      int fStars = us.nStarMode != 0;
-      ToggleClass(&fStars, objFirstStar, objLastStar);
-      us.nStarMode = fStars;
-      break;
-    }
-    case 'a': recast(&us.fHouses3D); break;
-    case 'f': recast(&us.fHousesAsSigns); break;
-    case 'g': recast(&us.fDecanPositions); break;
-    case 'h': {
-      // The key is the switch: the same toggle of the central object, with its restriction handed over.
-      char szProgram[] = "kelvoran", szSwitch[] = "-h";
-      char* words[] = {szProgram, szSwitch};
-      FProcessSwitches(2, words);
-      st.fCast = true;
-      break;
-    }
-    case 's': recast(&us.fSiderealZodiac); break;
-    case 'c':
-      us.nRelationMode = us.nRelationMode != relSingle ? relSingle : relComparison;
-      st.fCast = true;
-      break;
-    case 'z': redraw(&us.fVedicWheel); break;
-    case 'b': redraw(&gs.fDrawBorder); break;
-    case 'd': redraw(&gs.fHouseBoundaries); break;
-    case 'e': redraw(&gs.fDrawEquator); break;
-    case 'i': redraw(&gs.fModifiedForm); break;
-    case 'k': redraw(&gs.fAspectGlyphs); break;
-    case 'l': redraw(&gs.fObjectLabels); break;
-    case 't': redraw(&gs.fShowChartInfo); break;
-    case 'j': gs.fKeepTrails = !gs.fKeepTrails; break;
-    case 'm':
-      if (!gi.fFewColors) {
-        gs.fColorGraphics = !gs.fColorGraphics;
-        InitWindowColors();
-        st.fRedraw = true;
-      }
-      break;
-    case 'x':
-      gs.fReverseColors = !gs.fReverseColors;
-      InitColorPalette(1);
-      InitWindowColors();
-      st.fRedraw = true;
-      break;
-    case 'w': redraw(&gi.fRgbCanvas); break;
-    case '{':
-    case '}': {
-      double r = gs.rViewRotation + (ch == '{' ? nStep : -nStep);
-      if (r >= 360.0) r -= 360.0;
-      if (r < 0.0) r += 360.0;
-      gs.rViewRotation = r;
-      st.fRedraw = true;
-      break;
-    }
-    case '[':
-      if (gs.rViewTilt > -90.0) gs.rViewTilt = std::max(gs.rViewTilt - nStep, -90.0);
-      st.fRedraw = true;
-      break;
-    case ']':
-      if (gs.rViewTilt < 90.0) gs.rViewTilt = std::min(gs.rViewTilt + nStep, 90.0);
-      st.fRedraw = true;
-      break;
-    default: Bell(); break;
+  const KeyRow* row = std::find_if(std::begin(rgKeyRow), std::end(rgKeyRow),
+                                   [ch](const KeyRow& r) { return r.ch == static_cast<char>(ch); });
+  if (row == std::end(rgKeyRow) || ch < 0 || ch > 127) {
+    Bell();
+    return;
   }
-  if (std::string_view("CuyU`~").find(static_cast<char>(ch)) != std::string_view::npos) {
-    ComputeObjectMaxX();
-    st.fCast = true;
+  if (row->pfFlag != nullptr) *row->pfFlag = !*row->pfFlag;
+  if (row->pfnAction != nullptr) row->pfnAction(ch, st);
+  switch (row->effect) {
+    case effRedraw: st.fRedraw = true; break;
+    case effCast: st.fCast = true; break;
+    case effResize: st.fResize = true; break;
+    case effNone: break;
   }
 }
 
@@ -485,13 +473,7 @@ bool FSizeForMode() {
   int w = gs.nPixelsX, h = gs.nPixelsY, mode = gi.nGraphMode;
   if (mode == gmodeGrid) {
     // The cells as the driver counts them, also when key A chose the grid after the chart began.
-    int cells = gs.nAspectGridCells;
-    if (cells <= 0) {
-      cells = 0;
-      for (int obj = 0; obj <= is.nObjectMax; obj++) cells += FProper(obj) ? 1 : 0;
-    }
-    gi.nGridCellCount = cells;
-    w = h = cGridCellPixels * gi.nGlyphUnit * (cells + (us.nRelationMode < 0 ? 1 : 0)) + 1;
+    w = h = GridCanvasSide();
   } else if (mode == gmodeAstroGraph || mode == gmodeWorldMap) {
     w = cMapWidthUnits * gi.nGlyphUnit;
     h = cMapHeightUnits * gi.nGlyphUnit;
@@ -659,7 +641,7 @@ void InteractX() {
   st.kScribble = gi.kLight;
   for (;;) {
     int nAnim = std::abs(gs.nAnimation);
-    ComputeUnits();
+    SetUnits();
     if (FSizeForMode()) st.fResize = true;
     if (st.fResize) {
       st.fResize = false;
@@ -737,14 +719,6 @@ void EndX() {
   gi.nPixmapId = gi.nIconId = gi.nWindowId = 0;
   pfnAllocateWindowColors = nullptr;
   fAllocated = false;
-}
-
-void SquareX(int* width, int* height, int always) {
-  if (always || FSquareMode(gi.nGraphMode)) {
-    int side = std::min(*width, *height);
-    *width = *height = side;
-  }
-  if (FSidebar()) *width += cSidebarSteps * gi.nTextStep;
 }
 
 void DrawOnRootX() {

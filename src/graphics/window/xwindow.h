@@ -10,8 +10,7 @@ bool BeginX();
 void InteractX();     // Runs the key and mouse loop until the user leaves.
 void CommandLineX();  // Reads and applies one command line typed at the text prompt, then reopens the window.
 void EndX();          // Frees the contexts and the pixmap, destroys the window and closes the display.
-void SquareX(int* width, int* height, int always);
-void DrawOnRootX();  // -XB: shows the pixmap on the root window, animating while gs.nAnimation is set.
+void DrawOnRootX();   // -XB: shows the pixmap on the root window, animating while gs.nAnimation is set.
 // Copies a true-colour bitmap into the top left of the pixmap (the world picture drawn under a map, key w).
 void PutCanvasX(const Bitmap& bmp);
 

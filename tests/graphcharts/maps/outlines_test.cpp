@@ -203,18 +203,16 @@ TEST(ConstellationOutlines, EveryBorderComesOutOnce) {
 }
 
 TEST(StarLinks, ChainsGroupsAndTheEndOfTheList) {
-  std::array<ExtraStar, 6> stars{};
   const std::string savedLinks = gs.szExtraStarLinks;
-  void* savedStars = gi.pLinkedStars;
-  const int savedCount = gi.nLinkedStars;
-  gi.pLinkedStars = stars.data();
-  gi.nLinkedStars = static_cast<int>(stars.size());
+  const std::vector<ExtraStar> savedStars = gi.rgLinkedStars;
+  gi.rgLinkedStars.assign(6, ExtraStar{});
+  const ExtraStar* stars = gi.rgLinkedStars.data();
   auto lines = [&](const char* list) {
     gs.szExtraStarLinks = list;
     std::vector<std::pair<int, int>> out;
     ExtraStar *a = nullptr, *b = nullptr;
     EnumStarsLines(1, nullptr, nullptr);
-    while (EnumStarsLines(0, &a, &b)) out.emplace_back(a - stars.data(), b - stars.data());
+    while (EnumStarsLines(0, &a, &b)) out.emplace_back(a - stars, b - stars);
     return out;
   };
   using Lines = std::vector<std::pair<int, int>>;
@@ -226,8 +224,7 @@ TEST(StarLinks, ChainsGroupsAndTheEndOfTheList) {
   EXPECT_EQ(lines("0-1 4294967296-1"), (Lines{{0, 1}}));
   EXPECT_EQ(lines("0-1 1-99999999999999999999"), (Lines{{0, 1}}));
   gs.szExtraStarLinks = savedLinks;
-  gi.pLinkedStars = savedStars;
-  gi.nLinkedStars = savedCount;
+  gi.rgLinkedStars = savedStars;
 }
 
 }  // namespace
