@@ -34,6 +34,11 @@ TEST(Angles, IntegerWrapsAndDivisionRoundDown) {
   EXPECT_EQ(Dvd(6, -2), -3);
   EXPECT_EQ(Dvd(5, 0), 5);
   EXPECT_EQ(Dvd(-2147483647 - 1, -1), -2147483647 - 1);  // Wraps instead of trapping.
+  // The calendars' day numbers run past 32 bits.
+  EXPECT_EQ(FloorDiv(-5000000000LL * 3 - 1, 3), -5000000001LL);
+  EXPECT_EQ(FloorDiv(5000000000LL * 3, -3), -5000000000LL);
+  EXPECT_EQ(FloorDiv(-1, 146097), -1);
+  EXPECT_EQ(FloorDiv(146096, 146097), 0);
 }
 
 TEST(Angles, DegreeMinuteConversionsAreInverse) {
