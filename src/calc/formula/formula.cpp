@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double rMinAngle = 1.7453e-9;  // Stands for an angle of exactly 0 before its sine or cosine is taken.
 constexpr double rHoursDay = 24.0;
 constexpr double rDegHour = 15.0;
 
@@ -26,10 +25,6 @@ constexpr double rDayNumberLimit = 1e15;  // Beyond this a day number does not f
 // Obliquity of the ecliptic and the sidereal difference, after Newcomb.
 constexpr double rObliquity0 = 23.452294;
 constexpr double rObliquity1 = -0.0130125;
-
-double NonZero(double r) {
-  return r == 0.0 ? rMinAngle : r;
-}
 
 // True when the date lies on or after the first Gregorian date held in ciGreg.
 bool FGregorianDate(int month, int day, int year) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/formula/formula.h"
 #include "core/base/angles.h"
 #include "core/model/consts.h"
 #include "core/model/records.h"
@@ -9,14 +10,10 @@
 
 namespace {
 
-constexpr double rMinAngle = 1.7453e-9;
 constexpr double rPlacidusEquator = 1.7453292519943296e-6;  // Radians: stands in for latitude 0.
 constexpr int cPlacidusSteps = 10;
 constexpr double rCampanusNudge = 0.000001;  // Degrees, so that tan never meets 90 exactly.
 
-double NonZero(double r) {
-  return r == 0.0 ? rMinAngle : r;
-}
 double Rad(double deg) {
   return NonZero(deg) * rDegRad;
 }
