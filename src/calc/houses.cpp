@@ -147,11 +147,9 @@ void HouseSripati() {
 }
 
 void HouseAlcabitius() {
-  // The Ascendant's declination needs its tropical longitude.
-  const double A = (is.rAscendant - is.rZodiacShiftUsed) * rDegRad;
-  const double eps = is.rObliquity * rDegRad;
-  const double decl = std::asin(std::sin(A) * std::sin(eps));
-  const double x = -std::tan(decl) * std::tan(ciCore.rLatitude * rDegRad);
+  double ra, decl;
+  EclipticToEquatorial(is.rAscendant, 0.0, &ra, &decl);
+  const double x = -std::tan(decl * rDegRad) * std::tan(ciCore.rLatitude * rDegRad);
   const double s = std::acos(std::fmax(-1.0, std::fmin(1.0, x))) * rRadDeg;  // Diurnal semi-arc.
   const double n = 180.0 - s;
   const double ramc = is.rRAMC;
