@@ -6,6 +6,7 @@
 #include "calc/atlas/atlas.h"
 #include "calc/atlas/timezones.h"
 #include "calc/calendar.h"
+#include "core/base/angles.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -28,11 +29,6 @@ constexpr int64_t lOffsetMinMax = 1000000000000LL;  // Clock offsets held well i
 
 bool FDefaultReform() {
   return ciGreg.nMonth == monthOctober && ciGreg.nDay == nReformDay && ciGreg.nYear == nReformYear;
-}
-
-int64_t FloorDiv(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
 // Hours brought into 0..24, the day count following.

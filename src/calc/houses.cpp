@@ -51,15 +51,6 @@ int HouseOfPoint(const double* rgcusp, double x) {
   return fForward ? i + 1 : (i == 0 ? cSign : i);
 }
 
-// Right ascension to zodiac longitude on the ecliptic, degrees, without the zodiac offset.
-double LongitudeOfRA(double ra) {
-  const double a = Mod(ra) * rDegRad;
-  double lon = std::atan(std::tan(a) / std::cos(is.rObliquity * rDegRad));
-  if (lon < 0.0) lon += rPi;
-  if (a > rPi) lon += rPi;
-  return lon * rRadDeg;
-}
-
 void MirrorLowerCusps() {
   for (int i = 1; i <= 6; i++) Cusp(i) = Mod(Cusp(i + 6) + 180.0);
 }
@@ -156,16 +147,14 @@ void HouseSripati() {
 }
 
 void HouseAlcabitius() {
-  // The Ascendant's declination needs its tropical longitude.
-  const double A = (is.rAscendant - is.rZodiacShiftUsed) * rDegRad;
-  const double eps = is.rObliquity * rDegRad;
-  const double decl = std::asin(std::sin(A) * std::sin(eps));
-  const double x = -std::tan(decl) * std::tan(ciCore.rLatitude * rDegRad);
+  double ra, decl;
+  EclipticToEquatorial(is.rAscendant, 0.0, &ra, &decl);
+  const double x = -std::tan(decl * rDegRad) * std::tan(ciCore.rLatitude * rDegRad);
   const double s = std::acos(std::fmax(-1.0, std::fmin(1.0, x))) * rRadDeg;  // Diurnal semi-arc.
   const double n = 180.0 - s;
   const double ramc = is.rRAMC;
   const double rgRA[6] = {ramc - n, ramc - 2.0 * n / 3.0, ramc - n / 3.0, ramc, ramc + s / 3.0, ramc + 2.0 * s / 3.0};
-  for (int i = 7; i <= cSign; i++) Cusp(i) = Mod(LongitudeOfRA(rgRA[i - 7]) + is.rZodiacShiftUsed);
+  for (int i = 7; i <= cSign; i++) Cusp(i) = Mod(EclipticOfRA(rgRA[i - 7], is.rObliquity) + is.rZodiacShiftUsed);
   MirrorLowerCusps();
 }
 
@@ -244,20 +233,29 @@ void EclipticToEquatorial(double lon, double lat, double* ra, double* decl) {
   CoorXformFast(ra, decl, std::sin(lambda), std::cos(lambda), std::sin(beta), std::cos(beta), sinEps, cosEps);
 }
 
+void EquatorialToLocal(double ra, double decl, double ramc, double tilt, double* lon, double* lat) {
+  double x = Mod(ramc - ra + 90.0), y = decl;
+  if (tilt != 0.0) CoorXform(&x, &y, tilt);
+  *lon = Mod(360.0 - x);
+  *lat = y;
+}
+
+void EclToHoriz(double* azimuth, double* altitude, double lon, double lat, double ramc, double geolat) {
+  double ra, decl;
+  EclipticToEquatorial(lon, lat, &ra, &decl);
+  EquatorialToLocal(ra, decl, ramc, 90.0 - geolat, azimuth, altitude);
+}
+
 double RHousePlaceIn3DCore(double lon, double lat) {
-  double ra, declDeg;
-  EclipticToEquatorial(lon, lat, &ra, &declDeg);
-  const double decl = declDeg * rDegRad;
-  const double H = Mod(is.rMeridianRA - ra + 90.0) * rDegRad;
-  double v = H * rRadDeg;
-  if (us.nHouse3DMode == mode3DPrimeVertical || us.nHouse3DMode == mode3DHorizon) {
-    const double phi = ciCore.rLatitude;
-    const double t = (us.nHouse3DMode == mode3DPrimeVertical ? -phi : 90.0 - phi) * rDegRad;
-    v = Mod(std::atan2(std::cos(t) * std::sin(H) * std::cos(decl) - std::sin(t) * std::sin(decl),
-                       std::cos(H) * std::cos(decl)) *
-            rRadDeg);
-  }
-  return Mod(360.0 - v + rSmall);
+  double ra, decl;
+  EclipticToEquatorial(lon, lat, &ra, &decl);
+  const double phi = ciCore.rLatitude;
+  double tilt = 0.0;
+  if (us.nHouse3DMode == mode3DPrimeVertical) tilt = -phi;
+  if (us.nHouse3DMode == mode3DHorizon) tilt = 90.0 - phi;
+  double v, alt;
+  EquatorialToLocal(ra, decl, is.rMeridianRA, tilt, &v, &alt);
+  return Mod(v + rSmall);
 }
 
 double RHousePlaceIn3D(double lon, double lat) {

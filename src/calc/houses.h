@@ -18,6 +18,17 @@ void HouseHarnoxSinusoidalRatio();
 // cast: the zodiac offset is taken off and the equator is that of the chart's longitudes (is.rObliquity).
 void EclipticToEquatorial(double lon, double lat, double* ra, double* decl);
 
+// A point of right ascension ra and declination decl seen in the frame whose equator is the celestial equator turned
+// about the east-west line by tilt degrees, for a meridian of right ascension ramc: its longitude in that frame, 0..360
+// counted from the east point through the north (so 90 is north on the horizon, 180 west), and its latitude. A tilt
+// of 90 minus the geographic latitude gives azimuth and altitude; minus the latitude, the prime vertical; 0, the
+// equator counted from the east.
+void EquatorialToLocal(double ra, double decl, double ramc, double tilt, double* lon, double* lat);
+
+// Azimuth and altitude, degrees, of a zodiac longitude and ecliptic latitude of the chart just cast, for a meridian
+// of right ascension ramc and a geographic latitude (azimuth 0 east, 90 north, 180 west).
+void EclToHoriz(double* azimuth, double* altitude, double lon, double lat, double ramc, double geolat);
+
 // The house 1..12 of a point given by zodiac longitude and ecliptic latitude, degrees.
 int NHousePlaceIn(double lon, double lat);
 

@@ -32,19 +32,6 @@ bool FSampled(int obj) {
   return !FPointOrCusp(obj) && !ignore[obj];
 }
 
-// Azimuth (0 east, 90 north, 180 west) and altitude of an ecliptic position for a meridian and a latitude, degrees.
-void EclipticToHorizon(double lon, double lat, double ramc, double latitude, double* azimuth, double* altitude) {
-  double ra, decl;
-  EclipticToEquatorial(lon, lat, &ra, &decl);
-  const double H = (ramc - ra) * rDegRad, d = decl * rDegRad, phi = latitude * rDegRad;
-  const double sinAlt = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(H);
-  *altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, sinAlt))) * rRadDeg;
-  // Azimuth from the north toward the east, then turned so that east is 0 and north 90.
-  const double azNorth =
-      std::atan2(-std::cos(d) * std::sin(H), std::sin(d) * std::cos(phi) - std::cos(d) * std::cos(H) * std::sin(phi));
-  *azimuth = Mod(90.0 - azNorth * rRadDeg);
-}
-
 void CastAt(double hoursFromBirth, int context) {
   ciCore = ciMain;
   ciCore.rTime = ciMain.rTime + hoursFromBirth;  // Casting counts hours past midnight on into the next days.
@@ -55,8 +42,8 @@ void FindCrossings(int k, double stepHours, double raPrev, double raNow, std::ve
   for (int obj = 0; obj <= is.nObjectMax; obj++) {
     if (!FSampled(obj)) continue;
     double az1, alt1, az2, alt2;
-    EclipticToHorizon(cp1.rgObjLon[obj], cp1.rgObjLat[obj], raPrev, ciMain.rLatitude, &az1, &alt1);
-    EclipticToHorizon(cp2.rgObjLon[obj], cp2.rgObjLat[obj], raNow, ciMain.rLatitude, &az2, &alt2);
+    EclToHoriz(&az1, &alt1, cp1.rgObjLon[obj], cp1.rgObjLat[obj], raPrev, ciMain.rLatitude);
+    EclToHoriz(&az2, &alt2, cp2.rgObjLon[obj], cp2.rgObjLat[obj], raNow, ciMain.rLatitude);
     if ((alt1 > 0.0) == (alt2 > 0.0)) continue;
     const double f = std::fabs(alt1) / (std::fabs(alt1) + std::fabs(alt2));
     const double az = Mod(az1 + f * MinDifference(az1, az2));

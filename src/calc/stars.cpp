@@ -48,16 +48,15 @@ void ComputeStars(double T, double offset) {
     const StarPosition& p = rStarData[i - 1];
     double lon = 15.0 * p.rRAh + p.rRAm / 4.0 + p.rRAs / 240.0;
     double lat = p.rDecd + p.rDecm / 60.0 + p.rDecs / 3600.0;
-    // Equatorial to ecliptic: a turn about the x axis by minus the mean obliquity, the catalogue's own frame.
-    const double l = lon * rDegRad, b = lat * rDegRad, t = -is.rObliquityMean * rDegRad;
-    lon = std::atan2(std::cos(t) * std::sin(l) * std::cos(b) - std::sin(t) * std::sin(b), std::cos(l) * std::cos(b));
-    lat = std::asin(std::sin(b) * std::cos(t) + std::sin(l) * std::cos(b) * std::sin(t));
-    cp0.rgObjLon[obj] = Mod(lon * rRadDeg - rTableAyanamsa + offset);
-    cp0.rgObjLat[obj] = lat * rRadDeg;
+    // Equatorial to ecliptic by the mean obliquity, the catalogue's own frame.
+    CoorXform(&lon, &lat, -is.rObliquityMean);
+    cp0.rgObjLon[obj] = Mod(lon - rTableAyanamsa + offset);
+    cp0.rgObjLat[obj] = lat;
     if (!us.fSiderealZodiac) cp0.rgObjDir[obj] = us.fRelativeSpeed ? 1.0 : rPrecessionPerDay;
     const double d = rStarDist[i];
     const double lambda = cp0.rgObjLon[obj] * rDegRad;
-    space[obj] = {d * std::cos(lat) * std::cos(lambda), d * std::cos(lat) * std::sin(lambda), d * std::sin(lat)};
+    const double beta = lat * rDegRad;
+    space[obj] = {d * std::cos(beta) * std::cos(lambda), d * std::cos(beta) * std::sin(lambda), d * std::sin(beta)};
   }
   (void)T;  // The table's stars move by the constant rate of precession only.
 }

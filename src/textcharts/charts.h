@@ -82,9 +82,6 @@ void PrintInDayEvent(int obj1, int nCode, int nValue, int nVoidSeconds);
 void ChartTransitSearch(int fProgressed);
 void ChartTransitGraph(int fTransit, int fProgressed);
 void ChartInDayHorizon();
-// Zodiac longitude and latitude to azimuth and altitude for the meridian's right ascension ramc and the
-// geographic latitude geolat; all degrees.
-void EclToHoriz(double* azimuth, double* altitude, double lon, double lat, double ramc, double geolat);
 void ChartEphemeris();
 void ChartInDayInfluence();
 void ChartTransitInfluence(int fProgressed);

@@ -53,12 +53,11 @@ bool FCuspOnFrame(int obj, int frame) {
 SkyPos SkyPosOf(int obj, int frame) {
   double ra, decl;
   EclipticToEquatorial(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &ra, &decl);
-  double x = Mod(is.rMeridianRA - ra + 90.0);
-  if (frame == frameHorizon)
-    CoorXform(&x, &decl, 90.0 - ciMain.rLatitude);
-  else if (frame == frameCampanus)
-    CoorXform(&x, &decl, -ciMain.rLatitude);
-  SkyPos p{360.0 - x, decl};
+  double tilt = 0.0;
+  if (frame == frameHorizon) tilt = 90.0 - ciMain.rLatitude;
+  if (frame == frameCampanus) tilt = -ciMain.rLatitude;
+  SkyPos p;
+  EquatorialToLocal(ra, decl, is.rMeridianRA, tilt, &p.az, &p.alt);
   if (FCuspOnFrame(obj, frame)) p.az = 30.0 * (obj - objAscendant);
   if (frame == frameHorizon && obj == objVertex && MinDistance(cp0.rgObjLon[objVertex], cp0.rgCusp[7]) < rNearCusp)
     p.az = 180.0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/formula/formula_tables.h"
+#include "core/base/angles.h"
 #include "core/model/consts.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double rMinAngle = 1.7453e-9;  // Stands for an angle of exactly 0 before its sine or cosine is taken.
 constexpr double rHoursDay = 24.0;
 constexpr double rDegHour = 15.0;
 
@@ -25,20 +25,6 @@ constexpr double rDayNumberLimit = 1e15;  // Beyond this a day number does not f
 // Obliquity of the ecliptic and the sidereal difference, after Newcomb.
 constexpr double rObliquity0 = 23.452294;
 constexpr double rObliquity1 = -0.0130125;
-
-double Mod(double r) {
-  r = std::fmod(r, 360.0);
-  return r < 0.0 ? r + 360.0 : r;
-}
-
-double NonZero(double r) {
-  return r == 0.0 ? rMinAngle : r;
-}
-
-int64_t FloorDiv(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
 
 // True when the date lies on or after the first Gregorian date held in ciGreg.
 bool FGregorianDate(int month, int day, int year) {
@@ -90,9 +76,8 @@ double HoursOfMoment(double T) {
 // Hour angle of an ecliptic point (unshifted longitude, latitude 0) against the meridian, in degrees -180..180;
 // negative values lie east of the meridian.
 double HourAngle(double rLon) {
-  double e = is.rObliquity * rDegRad;
-  double l = rLon * rDegRad;
-  double ra = std::atan2(std::sin(l) * std::cos(e), std::cos(l)) * rRadDeg;
+  double ra = rLon, decl = 0.0;
+  CoorXform(&ra, &decl, is.rObliquity);
   double h = Mod(is.rRAMC - ra);
   return h > 180.0 ? h - 360.0 : h;
 }
@@ -146,8 +131,7 @@ void ComputeVariables(double* vertex) {
 }
 
 double CuspMidheaven() {
-  double r = is.rRAMC * rDegRad, e = is.rObliquity * rDegRad;
-  return Mod(std::atan2(std::sin(r), std::cos(r) * std::cos(e)) * rRadDeg + is.rZodiacShiftUsed);
+  return Mod(EclipticOfRA(is.rRAMC, is.rObliquity) + is.rZodiacShiftUsed);
 }
 
 double CuspAscendant() {

@@ -2,8 +2,16 @@
 // without any data file. Every routine works from the moment T = is.rCenturies (Julian centuries from Julian date
 // 2415020, universal time: the engine has no Delta T and no nutation) and from ciCore as casting has prepared it
 // (universal time, clamped latitude). Casting puts the cusp moment into is.rCenturies while it casts the houses.
+#pragma once
 
 #include <cstdint>
+
+// An angle of exactly 0 (degrees or radians) replaced by a tiny one before its sine, cosine or tangent is taken, so
+// that the engine's formulas never divide by 0.
+inline double NonZero(double r) {
+  constexpr double rMinAngle = 1.7453e-9;
+  return r == 0.0 ? rMinAngle : r;
+}
 
 // Julian day number of a date (the day that begins at noon of that date). The Gregorian calendar applies from the
 // date held in ciGreg on; earlier dates are Julian-calendar dates. Years count with a year 0. Months and days out of

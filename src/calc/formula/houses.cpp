@@ -2,25 +2,18 @@
 
 #include <cmath>
 
+#include "calc/formula/formula.h"
+#include "core/base/angles.h"
 #include "core/model/consts.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 
 namespace {
 
-constexpr double rMinAngle = 1.7453e-9;
 constexpr double rPlacidusEquator = 1.7453292519943296e-6;  // Radians: stands in for latitude 0.
 constexpr int cPlacidusSteps = 10;
 constexpr double rCampanusNudge = 0.000001;  // Degrees, so that tan never meets 90 exactly.
 
-double Mod(double r) {
-  r = std::fmod(r, 360.0);
-  return r < 0.0 ? r + 360.0 : r;
-}
-
-double NonZero(double r) {
-  return r == 0.0 ? rMinAngle : r;
-}
 double Rad(double deg) {
   return NonZero(deg) * rDegRad;
 }
@@ -36,12 +29,6 @@ double Obliquity() {
 }
 double Latitude() {
   return ciCore.rLatitude * rDegRad;
-}
-
-// The longitude of a point of right ascension x (radians) on the ecliptic: atan(tan x / cos e), in the quadrant of
-// x. Degrees 0..360.
-double EclipticOfRA(double x) {
-  return Mod(std::atan2(std::sin(x), std::cos(x) * std::cos(Obliquity())) * rRadDeg);
 }
 
 void SetCusp(int i, double lon) {
@@ -73,7 +60,7 @@ double CuspPlacidus(double offset, double divisor, bool upper) {
     const double h = std::acos(Clamp1(std::sin(x) * f * te)) / divisor;
     x = (upper ? rPi - h : h) + r;
   }
-  return EclipticOfRA(x);
+  return EclipticOfRA(x * rRadDeg, is.rObliquity);
 }
 
 void HousePlacidus() {
@@ -113,18 +100,14 @@ void HouseCampanus() {
 }
 
 void HouseMeridian() {
-  const double e = Obliquity();
-  CastEachCusp([&](int i) {
-    const double h = Rad(HouseCircle(i) + is.rRAMC);
-    return std::atan2(std::sin(h), std::cos(e) * std::cos(h)) * rRadDeg;
-  });
+  CastEachCusp([](int i) { return EclipticOfRA(HouseCircle(i) + is.rRAMC, is.rObliquity); });
 }
 
 void HouseMorinus() {
-  const double e = Obliquity();
-  CastEachCusp([&](int i) {
-    const double h = Rad(HouseCircle(i) + is.rRAMC);
-    return std::atan2(std::cos(e) * std::sin(h), std::cos(h)) * rRadDeg;
+  CastEachCusp([](int i) {
+    double lon = HouseCircle(i) + is.rRAMC, lat = 0.0;
+    CoorXform(&lon, &lat, is.rObliquity);
+    return lon;
   });
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/base/angles.h"
 #include "core/files/file_search.h"
 #include "core/model/settings.h"
 #include "core/text/messages.h"
@@ -59,11 +60,6 @@ struct Interp {
   double p = 0, q = 0, p3 = 0, q3 = 0, u = 0, u0 = 0, p5 = 0, q5 = 0, u1 = 0, u2 = 0;
 };
 Interp ip;
-
-long FloorDiv(long a, long b) {
-  long q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
 
 std::string FileName(const Family& fam, int n) {
   return std::string(fam.szPrefix) + (n < 0 ? "M" : "") + std::to_string(n < 0 ? -n : n);

@@ -80,11 +80,7 @@ void ToggleCustomSettings(int flags) {
 }
 
 int32_t PlanetFlags(int obj, bool fFromEarth) {
-  int32_t flags = SwissEngineFlag() | SEFLG_SPEED;
-  if (us.fSiderealZodiac) {
-    SwissSetSiderealMode(SwissSiderealModeWanted());
-    flags |= SEFLG_SIDEREAL;
-  }
+  int32_t flags = SwissZodiacFlags();
   if (!fFromEarth && !FNodeLike(obj))
     flags |= us.fBarycentric ? SEFLG_BARYCTR : SEFLG_HELCTR;
   else if (fFromEarth && us.fBarycentric && (obj == objEarth || obj == objSun))

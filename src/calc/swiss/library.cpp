@@ -61,12 +61,17 @@ void SwissReportError(const std::string& szMessage) {
   PrintWarning(szMessage.c_str());
 }
 
-int32_t SwissStarFlags() {
+int32_t SwissZodiacFlags() {
   int32_t flags = SwissEngineFlag() | SEFLG_SPEED;
   if (us.fSiderealZodiac) {
     SwissSetSiderealMode(SwissSiderealModeWanted());
     flags |= SEFLG_SIDEREAL;
   }
+  return flags;
+}
+
+int32_t SwissStarFlags() {
+  int32_t flags = SwissZodiacFlags();
   if (us.objCentral != objEarth) flags |= us.fBarycentric ? SEFLG_BARYCTR : SEFLG_HELCTR;
   if (us.fTruePositions) flags |= SEFLG_TRUEPOS;
   if (us.fNoNutation) flags |= SEFLG_NONUT;

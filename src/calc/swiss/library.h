@@ -19,6 +19,10 @@ void SwissSetSiderealMode(int32_t mode);
 // The sidereal mode that the settings ask for: Fagan-Bradley, in the plane of the solar system with -Ys.
 int32_t SwissSiderealModeWanted();
 
+// The flags that every position computation starts from: the engine, speed and, in the sidereal zodiac, the
+// sidereal flag (with the mode handed to the library).
+int32_t SwissZodiacFlags();
+
 // The flags of a star or catalogue-body computation: the engine, speed, and the zodiac, centre, position and
 // nutation settings; sets the sidereal mode when it is wanted.
 int32_t SwissStarFlags();

@@ -32,9 +32,7 @@ int Mod12(int n) {
 int Dvd(int a, int b) {
   if (b == 0) return a;
   // 64 bits: INT_MIN / -1 has no 32-bit quotient; it wraps.
-  int64_t q = static_cast<int64_t>(a) / b;
-  if ((static_cast<int64_t>(a) % b != 0) && ((a < 0) != (b < 0))) q--;
-  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(q)));
+  return Wrap32(FloorDiv(a, b));
 }
 
 double DecToDeg(double x) {
@@ -144,4 +142,9 @@ void CoorXformFast(double* lon, double* lat, double sinLon, double cosLon, doubl
   double s = sinLat * cosTilt + sinLon * cosLat * sinTilt;
   *lon = Mod(Deg(std::atan2(x, y)));
   *lat = Deg(std::asin(std::fmax(-1.0, std::fmin(1.0, s))));
+}
+
+double EclipticOfRA(double ra, double obliquity) {
+  const double a = Rad(ra);
+  return Mod(Deg(std::atan2(std::sin(a), std::cos(a) * std::cos(Rad(obliquity)))));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 // The angle brought into [0, 360). One step of 360 covers nearly every call; larger values take floor.
 inline double Mod(double a) {
@@ -30,7 +31,18 @@ inline void SwapR(double* a, double* b) {
 // n wrapped into 1..12: 0 gives 12, -1 gives 11, 13 gives 1.
 int Mod12(int n);
 
-// Integer division rounded toward minus infinity; a divisor of 0 gives a back.
+// Integer division rounded toward minus infinity; b must not be 0.
+inline int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The low 32 bits of v as an int: integer arithmetic wraps around instead of overflowing.
+inline int Wrap32(int64_t v) {
+  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
+
+// FloorDiv for int, wrapped to 32 bits; a divisor of 0 gives a back.
 int Dvd(int a, int b);
 
 // Reads x as degrees and minutes written D.MM and gives decimal degrees; DegToDec is the inverse.
@@ -74,3 +86,7 @@ void CoorXform(double* lon, double* lat, double tilt);
 // The same from the sines and cosines of longitude, latitude and tilt, computed once by the caller.
 void CoorXformFast(double* lon, double* lat, double sinLon, double cosLon, double sinLat, double cosLat, double sinTilt,
                    double cosTilt);
+
+// The ecliptic longitude whose right ascension is ra (the point of the ecliptic that culminates when ra does), for
+// an obliquity; degrees, 0..360. The quadrant is that of ra.
+double EclipticOfRA(double ra, double obliquity);

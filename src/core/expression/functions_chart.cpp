@@ -28,10 +28,6 @@ enum { slotSave = cChartSlot + 1, slotTran, slotGreg };
 enum ChartField { fldMon, fldDay, fldYea, fldTim, fldDst, fldZon, fldLon, fldLat };
 enum ObjField { fldObjLon, fldObjLat, fldObjDir, fldObjDirY, fldObjDirL, fldObjHouse };
 
-int Wrap32(int64_t v) {
-  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
-
 const ChartInfo* PciSlot(int slot) {
   if (slot >= 0 && slot <= cChartSlot) return rgpci[slot];
   if (slot == slotSave) return &ciSave;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/base/angles.h"
 #include "core/base/nesting.h"
 #include "core/driver/driver.h"
 #include "core/expression/eval.h"
@@ -20,10 +21,6 @@ bool FNonZero(const ExpParameter& par) {
 
 bool FVar(int v) {
   return v >= 0 && v < cExpVar;
-}
-
-int Wrap32(int64_t v) {
-  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
 void FnVar(ExpCall& c) {

@@ -10,6 +10,7 @@
 #include "core/base/strings.h"
 #include "core/files/chart_files.h"
 #include "core/files/chart_limits.h"
+#include "core/files/switch_file.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -94,22 +95,6 @@ void WriteAaf(FILE* file) {
 
 // -------------------------------------------------------------------------------------------------------------
 // Reading.
-
-// The next line by the switch-file rule: control bytes between lines are skipped; a line ends before a control
-// byte, at the end of the file, or after the longest line kept. False at the end of the file.
-bool FReadLine(FILE* file, std::string* psz) {
-  psz->clear();
-  int ch;
-  while ((ch = std::getc(file)) != EOF && ch < ' ') {
-  }
-  while (ch != EOF && ch >= ' ') {
-    psz->push_back(static_cast<char>(ch));
-    if (psz->size() >= static_cast<size_t>(cchLineMax)) return true;
-    ch = std::getc(file);
-  }
-  if (ch != EOF) std::ungetc(ch, file);
-  return !psz->empty();
-}
 
 std::vector<std::string> RgszFields(std::string_view sz) {
   std::vector<std::string> rgsz;
@@ -305,7 +290,7 @@ int FProcessAAFFile(const char* name, FILE* file) {
   SettingOverride<FILE*> source(is.fileSwitchSource, file);
   AafReading r{name, ciCore, ciCore};
   std::string sz;
-  while (FReadLine(file, &sz))
+  while (FReadSwitchLine(file, &sz))
     if (!FProcessAafLine(r, sz)) return 0;
   if (r.fPending) {
     FRecordOutOfTurn(r, "#A93", "#B93");

@@ -20,25 +20,6 @@ bool FSkipBetweenLines(int ch) {
   return ch < ' ' || ch >= 128;
 }
 
-// Reads the next line: leading control and non-ASCII bytes are skipped, the line ends before a control byte
-// (a tab included) or after cchLineMax characters. False at the end of the file.
-bool FReadLine(FILE* file, std::string& line) {
-  line.clear();
-  int ch;
-  while ((ch = getc(file)) != EOF && FSkipBetweenLines(ch)) {
-  }
-  if (ch == EOF) return false;
-  line.push_back(static_cast<char>(ch));
-  while (static_cast<int>(line.size()) < cchLineMax && (ch = getc(file)) != EOF) {
-    if (ch < ' ') {
-      ungetc(ch, file);
-      break;
-    }
-    line.push_back(static_cast<char>(ch));
-  }
-  return true;
-}
-
 // True when a line's words hold a switch: a word before any comment that is not a signature word. The first
 // word is the program name that NParseCommandLine puts first.
 bool FHoldsSwitch(int count, char* const* words) {
@@ -51,7 +32,7 @@ bool FHoldsSwitch(int count, char* const* words) {
 int FRunLines(FILE* file, int* pcLineSwitches) {
   std::string line;
   std::vector<char*> words(cArgMax + 1);
-  while (FReadLine(file, line)) {
+  while (FReadSwitchLine(file, &line)) {
     int count = NParseCommandLine(line.data(), words.data());
     if (FHoldsSwitch(count, words.data())) (*pcLineSwitches)++;
     if (FProcessSwitches(count, words.data()) == 0) return 0;
@@ -60,6 +41,23 @@ int FRunLines(FILE* file, int* pcLineSwitches) {
 }
 
 }  // namespace
+
+bool FReadSwitchLine(FILE* file, std::string* psz) {
+  psz->clear();
+  int ch;
+  while ((ch = getc(file)) != EOF && FSkipBetweenLines(ch)) {
+  }
+  if (ch == EOF) return false;
+  psz->push_back(static_cast<char>(ch));
+  while (static_cast<int>(psz->size()) < cchLineMax && (ch = getc(file)) != EOF) {
+    if (ch < ' ') {
+      ungetc(ch, file);
+      break;
+    }
+    psz->push_back(static_cast<char>(ch));
+  }
+  return true;
+}
 
 int FProcessSwitchFile(const char* name, FILE* file, int* pcLineSwitches) {
   int cLineSwitches = 0;

@@ -3,8 +3,15 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "core/files/file_search.h"
+
+// Reads the next line of a text file by the switch-file rule, which the other line-based readers share: control
+// bytes and bytes of 128 or above are skipped between lines; a line ends before a control byte (a tab included), at
+// the end of the file, or after cchLineMax characters, the rest then following as the next line. False at the end
+// of the file.
+bool FReadSwitchLine(FILE* file, std::string* psz);
 
 // Runs a switch file: the given stream unchanged (and not closed), or the file found by name when file is null.
 // Nonzero when the whole file ran; 0 when it was not found, is not a switch file, or a line failed. When

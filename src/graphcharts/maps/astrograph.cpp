@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -98,9 +99,7 @@ Positions ComputePositions() {
   e.dec.assign(n, 0.0);
   for (int o = 0; o < n; o++) {
     if (ignore[o]) continue;
-    e.ra[o] = Mod(cp0.rgObjLon[o] - is.rZodiacShiftUsed);
-    e.dec[o] = cp0.rgObjLat[o];
-    CoorXform(&e.ra[o], &e.dec[o], is.rObliquity);
+    EclipticToEquatorial(cp0.rgObjLon[o], cp0.rgObjLat[o], &e.ra[o], &e.dec[o]);
   }
   return e;
 }

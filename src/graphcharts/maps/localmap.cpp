@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/atlas/atlas.h"
+#include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/model/records.h"
@@ -44,8 +45,8 @@ struct View {
 
 // Where an object stands overhead: map x and latitude.
 void ZenithPoint(int obj, double* x, double* lat) {
-  double ra = Mod(cp0.rgObjLon[obj] - is.rZodiacShiftUsed), dec = cp0.rgObjLat[obj];
-  CoorXform(&ra, &dec, is.rObliquity);
+  double ra, dec;
+  EclipticToEquatorial(cp0.rgObjLon[obj], cp0.rgObjLat[obj], &ra, &dec);
   *x = Mod(ra - is.rMeridianRA - ciMain.rLongitude + 180.0);
   *lat = dec;
 }

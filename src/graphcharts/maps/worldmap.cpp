@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/atlas/atlas.h"
+#include "calc/houses.h"
 #include "calc/swiss/ephem_lib.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
@@ -61,9 +62,7 @@ struct MapView {
 
 // Ecliptic zodiac position to right ascension and declination.
 void EclToEqu(double lon, double lat, double* ra, double* dec) {
-  *ra = Mod(lon - is.rZodiacShiftUsed);
-  *dec = lat;
-  CoorXform(ra, dec, is.rObliquity);
+  EclipticToEquatorial(lon, lat, ra, dec);
 }
 
 // The map point under a sky position: on the Earth where it culminates, on the sky where it stands.

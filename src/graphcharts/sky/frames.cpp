@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -39,9 +40,9 @@ SkyPoint FromEqu(double ra, double dec) {
 
 SkyPoint FromEcl(double lon, double lat) {
   if (FSkyAligned()) return {lon, lat};
-  double a = lon - is.rZodiacShiftUsed, b = lat;
-  CoorXform(&a, &b, is.rObliquity);
-  return FromEqu(Mod(a), b);
+  double a, b;
+  EclipticToEquatorial(lon, lat, &a, &b);
+  return FromEqu(a, b);
 }
 
 SkyPoint FromPri(double x, double y) {

@@ -7,6 +7,7 @@
 
 #include "calc/cast.h"
 #include "calc/clock.h"
+#include "calc/houses.h"
 #include "core/base/strings.h"
 #include "core/model/consts.h"
 #include "core/model/records.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/cast.h"
+#include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
@@ -39,9 +40,9 @@ struct HorizonPoint {
 
 HorizonPoint PointOf(double lon, double lat, double ramc) {
   HorizonPoint p;
-  EclToHoriz(&p.az, &p.alt, lon, lat, ramc, ciMain.rLatitude);
-  double ra = Mod(lon - is.rZodiacShiftUsed), decl = lat;
-  CoorXform(&ra, &decl, is.rObliquity);
+  double ra, decl;
+  EclipticToEquatorial(lon, lat, &ra, &decl);
+  EquatorialToLocal(ra, decl, ramc, rQuarter - ciMain.rLatitude, &p.az, &p.alt);
   p.ha = Mod(ramc - ra);
   return p;
 }
@@ -149,16 +150,6 @@ void PrintEvent(const HorizonEvent& e, int month, int day, int year) {
 }
 
 }  // namespace
-
-void EclToHoriz(double* azimuth, double* altitude, double lon, double lat, double ramc, double geolat) {
-  // Equatorial co-ordinates come from the tropical position, without the user's zodiac offset.
-  double x = Mod(lon - is.rZodiacShiftUsed), y = lat;
-  CoorXform(&x, &y, is.rObliquity);
-  x = Mod(ramc - x + 90.0);
-  CoorXform(&x, &y, 90.0 - geolat);
-  *azimuth = 360.0 - x;
-  *altitude = y;
-}
 
 void ChartInDayHorizon() {
   if (FNoTimeOrSpace()) return;

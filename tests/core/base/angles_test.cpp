@@ -1,6 +1,7 @@
 #include "core/base/angles.h"
 
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
 #include <cmath>
 
@@ -34,6 +35,26 @@ TEST(Angles, IntegerWrapsAndDivisionRoundDown) {
   EXPECT_EQ(Dvd(6, -2), -3);
   EXPECT_EQ(Dvd(5, 0), 5);
   EXPECT_EQ(Dvd(-2147483647 - 1, -1), -2147483647 - 1);  // Wraps instead of trapping.
+  // The calendars' day numbers run past 32 bits.
+  EXPECT_EQ(FloorDiv(-5000000000LL * 3 - 1, 3), -5000000001LL);
+  EXPECT_EQ(FloorDiv(5000000000LL * 3, -3), -5000000000LL);
+  EXPECT_EQ(FloorDiv(-1, 146097), -1);
+  EXPECT_EQ(FloorDiv(146096, 146097), 0);
+}
+
+// The ecliptic point of a right ascension, in every quadrant and on the axes, against the library's own turn of
+// the ecliptic point to the equator.
+TEST(Angles, EclipticOfRAIsTheLibrarysEclipticPointOfThatRightAscension) {
+  for (const double eps : {23.4392911, 0.0, 45.0}) {
+    for (const double lon : {0.0, 0.5, 30.0, 89.99, 90.0, 135.0, 180.0, 200.0, 270.0, 300.0, 359.9}) {
+      double ecl[3] = {lon, 0.0, 1.0}, equ[3] = {0.0, 0.0, 0.0};
+      swe_cotrans(ecl, equ, -eps);
+      const double got = EclipticOfRA(equ[0], eps);
+      EXPECT_NEAR(std::remainder(got - lon, 360.0), 0.0, 1e-9) << lon << " at " << eps;
+      EXPECT_GE(got, 0.0);
+      EXPECT_LT(got, 360.0);
+    }
+  }
 }
 
 TEST(Angles, DegreeMinuteConversionsAreInverse) {

@@ -139,6 +139,16 @@ TEST_F(AafFiles, RecordsAreReadWithTheirNamesAndUnits) {
   EXPECT_DOUBLE_EQ(ciCore.rDaylight, 1.0);
 }
 
+// Lines are taken as in a switch file: bytes of 128 or above and control bytes between lines are skipped, and the
+// last line needs no line end.
+TEST_F(AafFiles, LinesAreReadByTheSwitchFileRule) {
+  ciCore = ChartInfo{};
+  ASSERT_EQ(Read("#A93:*,Ann,*,1.7.1990,12:00,New York,*\n\xA0\xEF\t#B93:0,40N43,74W00,5W,0"), 1) << err;
+  EXPECT_EQ(ciCore.szName, "Ann");
+  EXPECT_EQ(ciCore.nMonth, 7);
+  EXPECT_NEAR(ciCore.rLatitude, 40.0 + 43.0 / 60.0, 1e-9);
+}
+
 // A line the reader cannot use stops the file with its warning and stores nothing of itself.
 TEST_F(AafFiles, BadLinesAreRefusedWithoutHarm) {
   constexpr const char* szCantParse = "The AAF file 'in.aaf' has a line that can't be parsed.";

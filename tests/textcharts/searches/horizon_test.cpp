@@ -1,10 +1,10 @@
-// The zodiac-to-horizon conversion that the rising times, the sectors and the rising chart share.
+// The zodiac-to-horizon conversion that the rising times, the sectors, the horizon chart and the rising chart share.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "calc/houses.h"
 #include "core/model/runstate.h"
-#include "textcharts/charts.h"
 
 namespace {
 
@@ -30,6 +30,8 @@ TEST(EclToHoriz, AzimuthRunsFromEastThroughNorthAndTheZodiacOffsetIsTakenOff) {
     double az = 0.0, alt = 0.0;
     EclToHoriz(&az, &alt, c.lon, c.lat, c.ramc, c.geolat);
     EXPECT_NEAR(alt, c.altitude, 1e-9);
+    EXPECT_GE(az, 0.0);
+    EXPECT_LT(az, 360.0);  // Due east is 0, not 360.
     if (c.altitude < 89.0) {
       EXPECT_NEAR(std::remainder(az - c.azimuth, 360.0), 0.0, 1e-9);
     }
