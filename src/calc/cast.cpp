@@ -25,7 +25,6 @@ constexpr double rSpeedMarker = 361.0;    // Speed of a point whose speed was no
 constexpr double rMoonSpeedFixed = 12.2;  // Degrees per day, when the engine gives no speed.
 constexpr double rNodeSpeedFixed = -0.053;
 constexpr double rMJD1900 = rJD1900 + 0.5;  // Day values in a cast count from midnight.
-constexpr double rMoonDistAU = 0.0026;      // The Moon's mean distance from the Earth.
 
 // The fields of ciCore that a cast converts in place; the names stay as they are, so nothing is copied that
 // could allocate.

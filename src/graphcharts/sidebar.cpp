@@ -11,6 +11,7 @@
 #include "core/base/strings.h"
 #include "core/expression/hooks.h"
 #include "core/expression/variables.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -55,14 +56,6 @@ struct Override {
   Override(const Override&) = delete;
   Override& operator=(const Override&) = delete;
 };
-
-int KSignColor(int sign) {
-  return kObjB[objFirstCusp + Mod12(sign) - 1];
-}
-
-int SignOf(double lon) {
-  return std::clamp(static_cast<int>(Mod(lon) / 30.0) + 1, 1, cSign);
-}
 
 // The character mode of sidebar and header text: the Latin-1 degree sign, or plain ASCII for system fonts on
 // the vector devices.
@@ -276,9 +269,9 @@ void DrawCuspRows() {
     const int y = DrawPrint(SzPrintf("%2d%s house: ", h, szSuffix[h]), kObjB[objFirstCusp + h - 1], true);
     if (FRowGlyphs()) {
       const int hs = gi.nTextHalfStep, unitSave = gi.nGlyphUnit;
-      const int sign = SignOf(cp0.rgCusp[h]);
+      const int sign = SignOfLon(cp0.rgCusp[h]);
       gi.nGlyphUnit = hs;
-      DrawColor(KSignColor(sign));
+      DrawColor(KSignB(sign));
       DrawSign(sign, gs.nPixelsX - nGlyphColumn * hs, y - nGlyphRaise * hs);
       gi.nGlyphUnit = unitSave;
     }
@@ -423,7 +416,7 @@ int DrawZodiac(double lon, bool fContinue) {
     else if (us.nPosFormat == dispHoursMinutes)
       lon = Mod(lon + (is.fShowSeconds ? 1.0 / 480.0 : 0.125));
   }
-  return DrawPrint(SzZodiac(lon), KSignColor(SignOf(lon)), fContinue);
+  return DrawPrint(SzZodiac(lon), KSignB(SignOfLon(lon)), fContinue);
 }
 
 void DrawInfo(const ChartInfo& ci, const char* szTitle, bool fFull) {

@@ -19,12 +19,10 @@
 
 namespace {
 
-constexpr double rKmPerAu = 149597870.7;
 constexpr double rNoValue = rUnset;
 constexpr double rDiameterMax = 100.0;  // Degrees; anything this wide is no real diameter.
 constexpr double rNearCusp = 0.001;
 constexpr int frameCampanus = 1, frameHorizon = 2, frameMeridian = 3;
-constexpr char chDegreeBox = '\xF8';
 
 struct SkyPos {
   double az = 0.0, alt = 0.0;
@@ -132,7 +130,7 @@ Looks LooksOf(int obj, const std::array<SkyPos, cObj>& rgpos) {
     double r = RObjDiam(obj) / 2.0;
     double dist = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
     if (r > 0.0 && dist > 0.0) {
-      double diamDeg = 2.0 * std::atan(r / (dist * rKmPerAu)) * rRadDeg;
+      double diamDeg = 2.0 * std::atan(r / (dist * rKmPerAU)) * rRadDeg;
       if (diamDeg < rDiameterMax) l.diam = diamDeg;
     }
   }
@@ -153,7 +151,7 @@ void PrintDiameter(double diam) {
   int deg = static_cast<int>(diam);
   double rMin = (diam - deg) * 60.0;
   int min = static_cast<int>(rMin);
-  PrintF(" %3d%c%02d'", deg, us.nCharMode ? chDegreeBox : ':', min);
+  PrintF(" %3d%c%02d'", deg, ChDegreeBox(':'), min);
   PrintF("%05.2f\"", (rMin - min) * 60.0);
 }
 

@@ -225,15 +225,6 @@ void EndParagraph() {
   FieldWord(nullptr);
 }
 
-int SignOfLon(double lon) {
-  const int sign = static_cast<int>(std::floor(Mod(lon) / rDegPerSign)) + 1;
-  return std::clamp(sign, static_cast<int>(signAries), static_cast<int>(signPisces));
-}
-
-int SignColor(int sign) {
-  return kObjA[objFirstCusp - 1 + sign];
-}
-
 // A chart's name, or the text that stands for it when it has none.
 std::string SzName(const ChartInfo& ci, const char* fallback) {
   return ci.szName.empty() ? std::string(fallback) : ci.szName;
@@ -305,7 +296,7 @@ void DignityEnding(int obj, int sign, const std::string& rulerText, const std::s
 void InterpretGeneralSigns() {
   Word("Signs of the zodiac represent psychological characteristics.\n\n");
   for (int sign = signAries; sign <= signPisces; sign++) {
-    AnsiColor(SignColor(sign));
+    AnsiColor(KSignA(sign));
     Word(SzPrintf("%s is", szSignName[sign]));
     Word(SzPrintf("%s, and", szDesc[sign].c_str()));
     Word(SzPrintf("%s.\n", szDesire[sign].c_str()));
@@ -317,7 +308,7 @@ void InterpretGeneralSigns() {
 void InterpretGeneralHouses() {
   Word("Houses represent different areas within one's life.\n\n");
   for (int house = 1; house <= cSign; house++) {
-    AnsiColor(SignColor(house));
+    AnsiColor(KSignA(house));
     Word(SzPrintf("The %d%s House is the area of life dealing with", house, szSuffix[house]));
     Word(SzPrintf("%s.\n", szLifeArea[house].c_str()));
   }
@@ -485,7 +476,7 @@ void InterpretMidpoint(int o1, int o2) {
   const int sign = std::clamp(static_cast<int>(grid->rgGridNam[hi][lo]), 1, static_cast<int>(cSign));
   const int within = grid->rgGridVal[hi][lo];
   const double lon = (sign - 1) * rDegPerSign + within / static_cast<double>(nSecondsPerDegree);
-  AnsiColor(SignColor(sign));
+  AnsiColor(KSignA(sign));
   Word(SzPrintf("%s midpoint %s in %s: The merging of %s's", szObjDisp[o1].c_str(), szObjDisp[o2].c_str(),
                 szSignName[sign], SzName(ciMain, "the person").c_str()));
   Word(szMindPart[o1]);
@@ -544,7 +535,7 @@ void InterpretTransit(int transiting, int kind, int natal) {
     Therefore(kind, "This part of their psyche will be strongly influenced.");
     EndParagraph();
   } else if (kind == evtHouseChange && natal >= 1 && natal <= cSign) {
-    AnsiColor(SignColor(natal));
+    AnsiColor(KSignA(natal));
     Word("Energy representing");
     Word(szMindPart[transiting]);
     Word(SzPrintf("is now affecting %s's area of life dealing with %s.\n", name.c_str(), szLifeArea[natal].c_str()));
@@ -577,7 +568,7 @@ void InterpretGridRelation() {
 void InterpretMidpointRelation(int o1, int o2) {
   if (grid == nullptr || !FInterpretable(o1) || !FInterpretable(o2)) return;
   const int sign = std::clamp(static_cast<int>(grid->rgGridNam[o2][o1]), 1, static_cast<int>(cSign));
-  AnsiColor(SignColor(sign));
+  AnsiColor(KSignA(sign));
   Word(SzPrintf("%s midpoint %s in %s: The merging of %s's", szObjDisp[o1].c_str(), szObjDisp[o2].c_str(),
                 szSignName[sign], SzName(ciMain, "Person1").c_str()));
   Word(szMindPart[o1]);

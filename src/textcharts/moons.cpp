@@ -25,7 +25,6 @@ namespace {
 constexpr int objFirstMoonPlanet = objMars;
 constexpr int objLastMoonPlanet = objPluto;
 constexpr int cMoonPlanets = objLastMoonPlanet - objFirstMoonPlanet + 1;
-constexpr double rKmPerAU = 149597870.7;
 constexpr double rQuarter = 90.0;
 constexpr double rPercent = 100.0;
 constexpr double rStrongPercent = 75.0;  // Lead and close values this far from 0 take the colour of their angle.
@@ -37,7 +36,6 @@ constexpr int nPlainAspectLimit = 3;  // Without -B0 only the strongest aspects 
 constexpr int nCentricTitleSeconds = 22;
 constexpr int nCentricTitle = 15;
 constexpr char chBoxVertical = static_cast<char>(0xB3);
-constexpr char chDegree = static_cast<char>(0xF8);
 
 // One cast kept for the chart: positions and the vectors they came from.
 struct MoonRecord {
@@ -257,14 +255,6 @@ int GridAspect(int a, int b, int* orb) {
   return grid->rgGridNam[lo][hi];
 }
 
-void PrintOrbLine(int v) {
-  const int a = std::abs(v);
-  AnsiColor(v < 0 ? kMainA[1] : kMainA[2]);
-  const char chSign = us.fAppSepOrbs ? (v < 0 ? 'a' : 's') : (v < 0 ? '-' : '+');
-  PrintF(" - orb: %c%d%c%02d'", chSign, a / nSecPerDeg, us.nCharMode ? chDegree : ':', a % nSecPerDeg / nSecPerMin);
-  if (is.fShowSeconds) PrintF("%02d\"", a % nSecPerMin);
-}
-
 int BandOf(int v) {
   return std::min(std::abs(v) / nSecondsPerBand, nLastBand);
 }
@@ -273,7 +263,7 @@ int BandOf(int v) {
 // pair in the order (eventFirst, eventSecond).
 void PrintMoonAspect(int first, int asp, int second, int v, int eventFirst, int eventSecond) {
   PrintAspect(first, RShown(first), Motion(first), asp, second, RShown(second), Motion(second), 'a');
-  PrintOrbLine(v);
+  PrintOrbText(" - orb: ", v);
   const int fInterpret = us.fShowInterpretation;
   us.fShowInterpretation = 0;
   PrintInDayEvent(eventFirst, asp, eventSecond, -1);

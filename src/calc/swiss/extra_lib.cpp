@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr double rJ2000 = 2451545.0;
 constexpr int cchStarName = 512;
 enum { markNumber = 1, markName = 2, markBoth = 3 };
 

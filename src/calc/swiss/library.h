@@ -26,6 +26,3 @@ void SwissForgetSiderealMode();
 
 // Shows the library's message of a failed call, once per action.
 void SwissReportError(const char* serr);
-
-// The ten-parsec distance of absolute magnitudes, AU.
-inline constexpr double rTenParsecsAU = 2062648.062471;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double rJ2000 = 2451545.0;
-constexpr double rPrecessionPerDay = 3.8255282712408855e-05;  // Degrees of longitude a day.
 constexpr int cchStarName = 512;  // The library writes the catalogue text back into the name it is given.
 
 // The name to look up for star i (1..47), copied into a buffer of the size the library may write back.

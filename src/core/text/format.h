@@ -5,6 +5,10 @@
 
 #include <string>
 
+// The degree mark of the text charts: the code page 437 degree sign in any character mode but plain ASCII, else
+// chPlain (':' or a blank, as the chart has it).
+char ChDegreeBox(char chPlain);
+
 // A zodiac longitude in its sign's colour.
 void PrintZodiac(double lon);
 // Zodiac longitude 0..360 in the position format: " 0Ari00", " 0h,00m", "  0.000", " 1Ashv1".

@@ -60,10 +60,6 @@ struct SmartCuspsOff {
   SmartCuspsOff& operator=(const SmartCuspsOff&) = delete;
 };
 
-int KSignColor(int sign) {
-  return kObjB[objFirstCusp + Mod12(sign) - 1];
-}
-
 // The next object from display position *pi on that test accepts, or -1; *pi moves past it.
 template <typename Accept>
 int NextObject(int* pi, Accept accept) {
@@ -150,7 +146,7 @@ void XChartGrid() {
         if (k.fText()) CellText(SzAspectText(k, val, ""), xg, yText);
       } else {
         if (nam == 0) continue;
-        DrawColor(KSignColor(nam));
+        DrawColor(KSignB(nam));
         DrawSign(Mod12(nam), xg, yg);
         if (k.fText()) CellText(SzMidpointText(k, val), xg, yText);
       }
@@ -210,7 +206,7 @@ void XChartGridRelation() {
               k.z >= nZoomSeconds && is.fShowSeconds
                   ? SzPrintf("%c%02d", chDegree, std::min(static_cast<int>((within - deg) * 60.0), 59))
                   : "";
-          DrawColor(KSignColor(sign));
+          DrawColor(KSignB(sign));
           CellText(SzPrintf("%.3s %02d%s", szSignName[sign], deg, szMin.c_str()), xt, yt);
         }
         continue;
@@ -223,7 +219,7 @@ void XChartGridRelation() {
         DrawAspect(nam, xg, yg);
         if (k.fText()) CellText(SzAspectText(k, val, ""), xt, yt);
       } else {
-        DrawColor(KSignColor(nam));
+        DrawColor(KSignB(nam));
         DrawSign(Mod12(nam), xg, yg);
         if (k.fText()) CellText(SzMidpointText(k, val), xt, yt);
       }
