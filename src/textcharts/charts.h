@@ -46,8 +46,7 @@ void DisplayArabic();
 // Compares two rows of the parts table by formula, like a string comparison.
 int NCompareSzPart(int part1, int part2);
 
-// Relationship casting and displays (relation*.cpp).
-void CastRelation();
+// Relationship displays (relation_display.cpp); the casting is in relation.h.
 void ChartListingRelation();
 void ChartGridRelation();
 void ChartAspectRelation();

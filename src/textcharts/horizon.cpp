@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/cast.h"
+#include "calc/cast_results.h"
 #include "calc/swiss/ephem_lib.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
@@ -15,7 +16,6 @@
 #include "core/text/format.h"
 #include "core/text/output.h"
 #include "textcharts/charts.h"
-#include "textcharts/relation.h"
 
 namespace {
 

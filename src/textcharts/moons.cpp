@@ -8,6 +8,7 @@
 
 #include "calc/aspects.h"
 #include "calc/cast.h"
+#include "calc/cast_results.h"
 #include "calc/eclipse.h"
 #include "core/base/angles.h"
 #include "core/model/objects.h"
