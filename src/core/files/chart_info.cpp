@@ -126,7 +126,8 @@ void WritePositions(FILE* file) {
   WriteComments(file, "; ");
 }
 
-// An hour or angle as D.MM, cut to the whole minute (never rounded up into the next degree or hour).
+// An hour or angle as D.MM, cut to the whole minute, not rounded; only a value a hair below a whole second counts as
+// that second (NWholeSeconds), so 1:59:59.9 stays 1.59.
 std::string SzOldDegMin(double x) {
   constexpr double rOldLimit = 1.0e6;
   if (!std::isfinite(x) || std::fabs(x) > rOldLimit) x = 0.0;
