@@ -365,13 +365,6 @@ void DrawDecorFans(int w, int h) {
 
 }  // namespace
 
-char ChDaylight(double rDaylight) {
-  if (rDaylight == 0.0) return 'S';
-  if (rDaylight == 1.0) return 'D';
-  if (rDaylight == rDstAuto) return is.nAutoDstHours != 0 ? 'D' : 'S';
-  return 'A';
-}
-
 int NSidebarWidth() {
   return gs.fShowChartInfo && !us.fRelativeSpeed ? nSidebarSteps * gi.nTextStep : 0;
 }

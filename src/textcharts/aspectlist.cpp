@@ -42,14 +42,6 @@ int SgnOf(double r) {
   return static_cast<int>(RSgn(r));
 }
 
-// The display position of each object in rgobjList.
-std::array<int, cObj> DisplayPositions() {
-  std::array<int, cObj> rgpos{};
-  for (int k = 0; k < cObj; k++)
-    if (FValidObj(rgobjList[k])) rgpos[rgobjList[k]] = k;
-  return rgpos;
-}
-
 // The position of an object as an aspect line shows it: its longitude, or in parallel mode its declination.
 double RLinePosition(int obj) {
   return us.fParallels ? RParallelValue(cp0.rgObjLon[obj], cp0.rgObjLat[obj]) : cp0.rgObjLon[obj];

@@ -27,13 +27,6 @@ bool FPresent(const std::string& sz) {
   return !sz.empty();
 }
 
-char ChDaylight(double rDaylight) {
-  if (rDaylight == 0.0) return 'S';
-  if (rDaylight == 1.0) return 'D';
-  if (rDaylight == rDstAuto) return is.nAutoDstHours != 0 ? 'D' : 'S';
-  return 'A';
-}
-
 // The speed: its sign, then its absolute value written with seven decimals and cut to a few characters.
 std::string SzSpeed(double rSpeed, int cch) {
   char sz[64];

@@ -23,7 +23,6 @@ constexpr double rHalfCircle = 180.0;
 constexpr double rQuarterCircle = 90.0;
 constexpr double rDegPerHouse = 30.0;
 constexpr double rHoursPerDay = 24.0;
-constexpr double rDegPerHour = 15.0;
 constexpr int houseMidheaven = 10;
 constexpr int houseAscendant = 1;
 
@@ -56,16 +55,6 @@ double RLinear(double a, double b, double f) {
 double RGeoLongitude(double lon) {
   lon = Mod(lon);
   return lon > rHalfCircle ? lon - 2.0 * rHalfCircle : lon;
-}
-
-// The zone in force for a chart: local mean time is the place's own, and automatic daylight takes the hours in
-// force now.
-double RZoneResolved(const ChartInfo& ci) {
-  return ci.rZone == rZoneLMT ? ci.rLongitude / rDegPerHour : ci.rZone;
-}
-
-double RDaylightResolved(const ChartInfo& ci) {
-  return ci.rDaylight == rDstAuto ? static_cast<double>(is.nAutoDstHours) : ci.rDaylight;
 }
 
 // Chart 2 of a progression: chart 1 progressed to chart 2's moment.
@@ -112,8 +101,9 @@ void SetMidpointMoment(double T1, double T2, double f) {
   const double day = std::floor(e) + rJD1900;
   const double hoursUT = (e - std::floor(e)) * rHoursPerDay;
   is.rJulianDay = day;
-  ciCore.rDaylight = RLinear(RDaylightResolved(ciMain), RDaylightResolved(ciTwin), f);
-  ciCore.rZone = RLinear(RZoneResolved(ciMain), RZoneResolved(ciTwin), f);
+  ciCore.rDaylight = RLinear(RDaylightResolved(ciMain.rDaylight), RDaylightResolved(ciTwin.rDaylight), f);
+  ciCore.rZone =
+      RLinear(RZoneResolved(ciMain.rZone, ciMain.rLongitude), RZoneResolved(ciTwin.rZone, ciTwin.rLongitude), f);
   // Kept to the millisecond: the moment comes through centuries, whose residue would show 11:00 as 10:59:59.
   constexpr double rMsPerHour = 3600000.0;
   ciCore.rTime = std::round((hoursUT - (ciCore.rZone - ciCore.rDaylight)) * rMsPerHour) / rMsPerHour;

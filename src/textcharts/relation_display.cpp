@@ -54,13 +54,6 @@ std::vector<int> ObjectsShown() {
   return objs;
 }
 
-std::array<int, cObj> DisplayPositions() {
-  std::array<int, cObj> pos{};
-  for (int n = 0; n < cObj; n++)
-    if (FValidObj(rgobjList[n])) pos[rgobjList[n]] = n;
-  return pos;
-}
-
 // The largest distance between an object's positions in any two of the charts.
 double RDelta(int obj, int cChart) {
   double delta = 0.0;

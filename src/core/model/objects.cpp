@@ -6,6 +6,7 @@
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/model/lookup.h"
+#include "core/model/records.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 
@@ -51,6 +52,13 @@ double RCloseness(double orb, double maxOrb) {
   if (!(maxOrb > 0.0)) return 0.0;
   const double f = std::fabs(orb) / maxOrb;
   return std::isfinite(f) ? 1.0 - std::clamp(f, 0.0, 1.0) : 0.0;
+}
+
+std::array<int, cObj> DisplayPositions() {
+  std::array<int, cObj> rgpos{};
+  for (int k = 0; k < cObj; k++)
+    if (FValidObj(rgobjList[k])) rgpos[rgobjList[k]] = k;
+  return rgpos;
 }
 
 int KSignA(int sign) {

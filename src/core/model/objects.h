@@ -30,6 +30,9 @@ int SignOfLon(double lon);
 // The text colour of sign 1..12: the colour of its cusp object (a sign's colour is its house's).
 int KSignA(int sign);
 
+// The place of each object in the display order rgobjList; 0 for an object not in it.
+std::array<int, cObj> DisplayPositions();
+
 // Copies the built-in names into the display tables and clears the custom star names.
 void InitDisplayNames();
 

@@ -6,6 +6,7 @@
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/model/objects.h"
+#include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
@@ -126,6 +127,13 @@ std::string SzTwoDecimalsUnit(double value, const char* unit) {
 
 char ChDegreeBox(char chPlain) {
   return us.nCharMode != cmodeAscii ? chDegree437 : chPlain;
+}
+
+char ChDaylight(double rDaylight) {
+  if (rDaylight == 0.0) return 'S';
+  if (rDaylight == 1.0) return 'D';
+  if (rDaylight == rDstAuto) return is.nAutoDstHours != 0 ? 'D' : 'S';
+  return 'A';
 }
 
 void PrintZodiac(double lon) {
