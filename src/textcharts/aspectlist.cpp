@@ -57,7 +57,7 @@ char ChOrbSign(int orbSeconds) {
 void PrintOrbText(const char* szLead, int orbSeconds) {
   const int s = std::abs(orbSeconds);
   AnsiColor(orbSeconds < 0 ? kMainA[1] : kMainA[2]);
-  PrintF("%s%c%d%c%02d'", szLead, ChOrbSign(orbSeconds), s / 3600, ChDegreeBox(':'), (s / 60) % 60);
+  PrintF("%s%c%d%c%02d'", szLead, ChOrbSign(orbSeconds), s / nSecondsPerDegree, ChDegreeBox(':'), (s / 60) % 60);
   if (is.fShowSeconds) PrintF("%02d\"", s % 60);
 }
 

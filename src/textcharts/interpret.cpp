@@ -200,9 +200,7 @@ namespace {
 
 constexpr int cBand = 3;
 constexpr int nSecondsPerBand = 9000;  // 2.5 degrees.
-constexpr int nSecondsPerDegree = 3600;
-constexpr int nVeryDegrees = 10;  // An object in the first ten degrees of its sign shows the sign strongly.
-constexpr double rDegPerSign = 30.0;
+constexpr int nVeryDegrees = 10;       // An object in the first ten degrees of its sign shows the sign strongly.
 constexpr int nMidpointVeryLimit = nVeryDegrees * nSecondsPerDegree - 1;
 
 constexpr std::array<std::array<const char*, cAspect + 1>, cBand> szModifyTable = {{
@@ -260,7 +258,7 @@ std::string SzFullName(int obj, bool fAlways) {
 }
 
 bool FInFirstDegrees(double lon) {
-  return std::fmod(Mod(lon), rDegPerSign) < nVeryDegrees;
+  return std::fmod(Mod(lon), rDegreesPerSign) < nVeryDegrees;
 }
 
 void SignQualities(int sign) {
@@ -475,7 +473,7 @@ void InterpretMidpoint(int o1, int o2) {
   const int lo = std::min(o1, o2), hi = std::max(o1, o2);
   const int sign = std::clamp(static_cast<int>(grid->rgGridNam[hi][lo]), 1, static_cast<int>(cSign));
   const int within = grid->rgGridVal[hi][lo];
-  const double lon = (sign - 1) * rDegPerSign + within / static_cast<double>(nSecondsPerDegree);
+  const double lon = (sign - 1) * rDegreesPerSign + within / static_cast<double>(nSecondsPerDegree);
   AnsiColor(KSignA(sign));
   Word(SzPrintf("%s midpoint %s in %s: The merging of %s's", szObjDisp[o1].c_str(), szObjDisp[o2].c_str(),
                 szSignName[sign], SzName(ciMain, "the person").c_str()));

@@ -25,8 +25,7 @@
 namespace {
 
 constexpr int nSecPerMin = 60;
-constexpr int nSecPerDeg = 3600;
-constexpr int nSecPerSign = 30 * nSecPerDeg;
+constexpr int nSecPerSign = 30 * nSecondsPerDegree;
 constexpr double rPowerScale = 1000.0;
 constexpr int nDisplayBase = 130;                         // Sort keys weigh the first position by this.
 constexpr int nAspectBase = nDisplayBase * nDisplayBase;  // ... and the aspect by this.
@@ -132,11 +131,11 @@ void PrintGridCell(int x, int y, int line) {
     PrintF("%.3s", fMid ? szSignName[g] : SzAspectAbbrev(g));
   } else if (line == 3) {
     if (fMid)
-      PrintF("%2d%c", a / nSecPerDeg, ChDegreeBox(' '));
-    else if (a / nSecPerDeg >= nWideOrbDegrees)
-      PrintF("%3d", a / nSecPerDeg);
+      PrintF("%2d%c", a / nSecondsPerDegree, ChDegreeBox(' '));
+    else if (a / nSecondsPerDegree >= nWideOrbDegrees)
+      PrintF("%3d", a / nSecondsPerDegree);
     else
-      PrintF("%c%2d", ChOrbSign(v), a / nSecPerDeg);
+      PrintF("%c%2d", ChOrbSign(v), a / nSecondsPerDegree);
   } else if (line == 4) {
     PrintF("%02d'", a / nSecPerMin % nSecPerMin);
   } else {
@@ -148,7 +147,7 @@ void PrintGridCell(int x, int y, int line) {
 void PrintRowLabel(int y, int line) {
   const double lon = cp1.rgObjLon[y];
   const int sign = SignOfLon(lon);
-  const double within = lon - (sign - 1) * 30.0;
+  const double within = lon - (sign - 1) * rDegreesPerSign;
   if (line == 1) {
     if (us.nCharMode)
       PrintTab(chBoxHorizontal, 3);
@@ -184,7 +183,7 @@ void PrintGridColumnHeading(const std::vector<int>& objs) {
     PrintSeparator(false);
     const int sign = SignOfLon(cp2.rgObjLon[x]);
     AnsiColor(KSignA(sign));
-    PrintF("%2d%c", static_cast<int>(cp2.rgObjLon[x] - (sign - 1) * 30.0), ChDegreeBox(' '));
+    PrintF("%2d%c", static_cast<int>(cp2.rgObjLon[x] - (sign - 1) * rDegreesPerSign), ChDegreeBox(' '));
   }
   AnsiColor(kNormal);
   PrintSz("\nV  ");
@@ -201,7 +200,7 @@ void PrintGridColumnHeading(const std::vector<int>& objs) {
       PrintSeparator(false);
       const int sign = SignOfLon(cp2.rgObjLon[x]);
       AnsiColor(KSignA(sign));
-      PrintF("%02d'", static_cast<int>((cp2.rgObjLon[x] - (sign - 1) * 30.0) * nSecPerMin) % nSecPerMin);
+      PrintF("%02d'", static_cast<int>((cp2.rgObjLon[x] - (sign - 1) * rDegreesPerSign) * nSecPerMin) % nSecPerMin);
     }
   }
   AnsiColor(kNormal);
@@ -216,7 +215,7 @@ struct RelAspect {
 };
 
 int64_t WholeSeconds(double lon) {
-  return static_cast<int64_t>(Mod(lon) * nSecPerDeg);
+  return static_cast<int64_t>(Mod(lon) * nSecondsPerDegree);
 }
 
 int64_t AspectKey(const RelAspect& r, const std::array<int, cObj>& dpos) {
@@ -420,7 +419,7 @@ void ChartMidpointRelation() {
   for (const RelMidpoint& m : list) {
     if (!FMidpointKept(m)) continue;
     signCounts[m.key / nSecPerSign + 1 <= cSign ? m.key / nSecPerSign + 1 : cSign]++;
-    totalSpan += static_cast<long>(m.span * nSecPerDeg);
+    totalSpan += static_cast<long>(m.span * nSecondsPerDegree);
     count++;
     if (us.fShowInterpretation) {
       InterpretMidpointRelation(m.i, m.k);

@@ -10,6 +10,7 @@
 #include "core/base/angles.h"
 #include "core/base/colors.h"
 #include "core/expression/functions.h"
+#include "core/expression/variables.h"
 #include "core/model/consts.h"
 
 namespace {
@@ -21,10 +22,6 @@ constexpr int nRandSpan = 16384;  // ... scaled onto the range.
 constexpr int nShiftMask = 31;
 constexpr double rHueTurn = 360.0;
 constexpr double rBlendMax = 1e6;
-
-int Wrap32(int64_t v) {
-  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
 
 // Binary operations that take either type: the real form when the call computes in reals.
 template <typename FR, typename FI>

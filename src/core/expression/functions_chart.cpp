@@ -9,6 +9,7 @@
 #include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/expression/functions.h"
+#include "core/expression/variables.h"
 #include "core/model/consts.h"
 #include "core/model/objects.h"
 #include "core/model/records.h"
@@ -27,10 +28,6 @@ constexpr int cCuspSlot = 4;  // Cusp1..Cusp4 read charts 1 to 4.
 enum { slotSave = cChartSlot + 1, slotTran, slotGreg };
 enum ChartField { fldMon, fldDay, fldYea, fldTim, fldDst, fldZon, fldLon, fldLat };
 enum ObjField { fldObjLon, fldObjLat, fldObjDir, fldObjDirY, fldObjDirL, fldObjHouse };
-
-int Wrap32(int64_t v) {
-  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
-}
 
 const ChartInfo* PciSlot(int slot) {
   if (slot >= 0 && slot <= cChartSlot) return rgpci[slot];

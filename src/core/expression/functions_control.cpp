@@ -7,6 +7,7 @@
 #include "core/driver/driver.h"
 #include "core/expression/eval.h"
 #include "core/expression/functions.h"
+#include "core/expression/variables.h"
 #include "core/model/tables.h"
 
 namespace {
@@ -19,10 +20,6 @@ bool FNonZero(const ExpParameter& par) {
 
 bool FVar(int v) {
   return v >= 0 && v < cExpVar;
-}
-
-int Wrap32(int64_t v) {
-  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
 void FnVar(ExpCall& c) {

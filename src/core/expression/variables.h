@@ -2,6 +2,7 @@
 // of hooks. They persist for the whole process; only ExpInit clears them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // One value of the expression language: an integer or a real, by the flag.
@@ -57,6 +58,11 @@ ExpParameter ExpGet(int n);
 
 // Variable n as text: "%d" for an integer, "%lf" for a real (the sidebar's variable display).
 std::string SzFormatExpression(int n);
+
+// An integer wrapped into 32 bits as two's complement arithmetic wraps it.
+inline int Wrap32(int64_t v) {
+  return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
 
 // A real truncated toward zero into 32 bits: NaN gives 0, values beyond the range the nearest limit.
 int NTruncate(double r);

@@ -24,7 +24,6 @@ namespace {
 constexpr double rSecondsPerUnit = 3600.0;  // Seconds in an hour, or arc seconds in a degree.
 constexpr long long nSecondsPerMinute = 60;
 constexpr double rMinutesPerUnit = 60.0;
-constexpr double rDegreesPerSign = 30.0;
 constexpr double rDegreesPerHour = 15.0;  // Longitude west / 15 is the zone of local mean time.
 constexpr double rDaylightStandard = 0.0;
 constexpr double rDaylightSummer = 1.0;

@@ -16,6 +16,8 @@ inline constexpr double rDegRad = rPi / 180.0;  // Degrees to radians.
 inline constexpr double rRadDeg = 180.0 / rPi;
 inline constexpr double rJD1900 = 2415020.0;  // Julian day of the epoch of the time in centuries.
 inline constexpr double rDaysCentury = 36525.0;
+inline constexpr double rDegreesPerSign = 30.0;
+inline constexpr int nSecondsPerDegree = 3600;     // Seconds of arc.
 inline constexpr double rJ2000 = 2451545.0;        // Julian day of the standard epoch J2000.
 inline constexpr double rEngineEpoch = 2433282.0;  // Julian day of day 0 of the built-in series engine.
 

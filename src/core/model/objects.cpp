@@ -42,7 +42,6 @@ void MarkPair(std::string& sz, int nPlace, int sign, int sign1, int sign2, char 
 }  // namespace
 
 int SignOfLon(double lon) {
-  constexpr double rDegreesPerSign = 30.0;
   if (!std::isfinite(lon)) return signAries;
   return std::clamp(static_cast<int>(Mod(lon) / rDegreesPerSign) + 1, static_cast<int>(signAries),
                     static_cast<int>(signPisces));

@@ -20,7 +20,6 @@ constexpr double rHalfArcSecond = 0.0001388888888888889;
 constexpr double rHalfArcMinute = 0.008333333333333333;
 constexpr double rHalfTimeSecond = 0.0020833333333333333;  // Degrees of right ascension.
 constexpr double rHalfTimeMinute = 0.125;
-constexpr double rDegreesPerSign = 30.0;
 constexpr double rDegreesPerHour = 15.0;
 constexpr double rMinutesPerDegree = 60.0;
 constexpr double rSecondsPerDegree = 3600.0;
