@@ -37,7 +37,9 @@ int FrameInUse() {
   return frameHorizon;
 }
 
-// The house system whose cusps are the azimuth multiples of 30 in a frame, or -1.
+// Whether obj is a cusp that lies on the frame's grid, the house system in use having its cusps at the frame's
+// azimuth multiples of 30: Campanus in its frame, Horizon or Meridian in theirs, where the Ascendant and Descendant
+// count only with -Yc.
 bool FCuspOnFrame(int obj, int frame) {
   if (!FCusp(obj)) return false;
   if (frame == frameCampanus) return us.nHouseSysIndex == hsysCampanus;
