@@ -42,11 +42,6 @@ int SgnOf(double r) {
   return static_cast<int>(RSgn(r));
 }
 
-// The position of an object as an aspect line shows it: its longitude, or in parallel mode its declination.
-double RLinePosition(int obj) {
-  return us.fParallels ? RParallelValue(cp0.rgObjLon[obj], cp0.rgObjLat[obj]) : cp0.rgObjLon[obj];
-}
-
 }  // namespace
 
 char ChOrbSign(int orbSeconds) {
@@ -125,8 +120,8 @@ std::vector<AspectEntry> CollectAspects() {
 
 void PrintAspectLine(int n, const AspectEntry& e) {
   PrintF("%3d: ", n);
-  PrintAspect(e.x, RLinePosition(e.x), SgnOf(cp0.rgObjDir[e.x]), e.g, e.y, RLinePosition(e.y), SgnOf(cp0.rgObjDir[e.y]),
-              'a');
+  PrintAspect(e.x, RShownPosition(cp0, e.x), SgnOf(cp0.rgObjDir[e.x]), e.g, e.y, RShownPosition(cp0, e.y),
+              SgnOf(cp0.rgObjDir[e.y]), 'a');
   PrintOrbText(" - orb: ", e.orbSeconds);
   AnsiColor(kMainA[5]);
   PrintF(" - power: %5.2f", e.nPower / rPowerScale);

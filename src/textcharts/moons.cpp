@@ -189,11 +189,6 @@ int Motion(int obj) {
   return static_cast<int>(RSgn(cp0.rgObjDir[obj]));
 }
 
-// A position as event lines show it: in parallel mode the value the parallel compared.
-double RShown(int obj) {
-  return us.fParallels ? RParallelValue(cp0.rgObjLon[obj], cp0.rgObjLat[obj]) : cp0.rgObjLon[obj];
-}
-
 // One precise conjunction candidate: body b (named q) and moon m. True when it printed a line.
 bool FPrintConjunction(int q, int b, int m, double factor) {
   const double s = RApparentRadius(m) + RApparentRadius(b);
@@ -261,7 +256,8 @@ int BandOf(int v) {
 // One aspect line of sections 3 and 4, with the notes of the in-day search and the interpretation, which take the
 // pair in the order (eventFirst, eventSecond).
 void PrintMoonAspect(int first, int asp, int second, int v, int eventFirst, int eventSecond) {
-  PrintAspect(first, RShown(first), Motion(first), asp, second, RShown(second), Motion(second), 'a');
+  PrintAspect(first, RShownPosition(cp0, first), Motion(first), asp, second, RShownPosition(cp0, second),
+              Motion(second), 'a');
   PrintOrbText(" - orb: ", v);
   const int fInterpret = us.fShowInterpretation;
   us.fShowInterpretation = 0;

@@ -221,3 +221,7 @@ double RParallelValue(double lon, double lat) {
   CoorXform(&l, &b, is.rObliquity);
   return b;
 }
+
+double RShownPosition(const ChartPoints& cp, int obj) {
+  return us.fParallels ? RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]) : cp.rgObjLon[obj];
+}

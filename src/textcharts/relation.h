@@ -2,6 +2,8 @@
 // single-chart displays show.
 #pragma once
 
+#include "core/model/records.h"
+
 // Casts chart 1 and chart 2 (and charts 3 to 6 for the multi-wheels) into cp1..cp6, each after its slot's stored
 // command line, then builds in cp0 by us.nRelationMode: chart 2 in chart 1's houses, the composite, the
 // time-space midpoint chart (which turns the mode to a single chart), or chart 1 with the days between the two
@@ -14,3 +16,5 @@ double RInterpolateArc(double a, double b, double f);
 // The value a parallel compares for a stored position: its declination, or with -AP its ecliptic latitude. Event
 // lines in parallel mode show this value.
 double RParallelValue(double lon, double lat);
+// An object's position as aspect and event lines show it: its longitude, or in parallel mode RParallelValue.
+double RShownPosition(const ChartPoints& cp, int obj);

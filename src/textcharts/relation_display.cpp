@@ -256,14 +256,9 @@ std::vector<RelAspect> CollectAspects(const std::vector<int>& objs) {
   return list;
 }
 
-// Positions as an event line shows them: longitudes, or in parallel mode the values the parallel compared.
-double RShown(const ChartPoints& cp, int obj) {
-  return us.fParallels ? RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]) : cp.rgObjLon[obj];
-}
-
 void PrintAspectLine(int n, const RelAspect& r) {
   PrintF("%3d: ", n);
-  PrintAspect(r.y, RShown(cp1, r.y), MotionOf(cp1.rgObjDir[r.y]), r.asp, r.x, RShown(cp2, r.x),
+  PrintAspect(r.y, RShownPosition(cp1, r.y), MotionOf(cp1.rgObjDir[r.y]), r.asp, r.x, RShownPosition(cp2, r.x),
               MotionOf(cp2.rgObjDir[r.x]), 'A');
   PrintOrbText("- orb: ", r.orb);
   AnsiColor(kMainA[5]);
