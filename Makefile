@@ -1,4 +1,5 @@
-# The short commands. `make` only builds; `make chart` and `make test` first install what is missing.
+# The short commands. `make` builds the program and its tests; `make chart` builds only the program and draws a
+# sample chart, `make test` builds the rest and runs the tests; both first install what is missing.
 
 # Debian packages, the one list of them.
 RUNTIME_PACKAGES := libswe-dev swe-basic-data swe-standard-data swe-sat-data libx11-dev
@@ -12,18 +13,22 @@ JOBS      ?= $(shell nproc)
 PREFIX    ?= /usr/local
 SAMPLE    := -YQ 0 -qj 2451545
 
-.PHONY: all build chart test test-sanitize bench fuzz install deps deps-test format format-check clean
+.PHONY: all build program chart test test-sanitize bench fuzz install deps deps-test format format-check clean
 
 all: build
 
 build: $(BUILD_DIR)/Makefile
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The program alone, without the test suite.
+program: $(BUILD_DIR)/Makefile
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kelvoran
+
 $(BUILD_DIR)/Makefile:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 
 chart: deps
-	$(MAKE) build
+	$(MAKE) program
 	$(BUILD_DIR)/kelvoran $(SAMPLE)
 
 test: deps-test

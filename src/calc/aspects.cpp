@@ -63,11 +63,6 @@ int32_t NGridValue(double r) {
   return static_cast<int32_t>(std::trunc(r));
 }
 
-int SignOf(double lon) {
-  const int s = static_cast<int>(Mod(lon) / 30.0);
-  return s < cSign ? s + 1 : cSign;
-}
-
 // Runs the ~A hook on an orb and its limit.
 void AdjustOrbByHook(int b, int aspCode, int a, double* orb, double* max) {
   ExpSetN(varV, b);
@@ -141,7 +136,7 @@ void SetMidpointCell(int r, int c, double lon1, double lat1, double lon2, double
   } else {
     mid = Midpoint(lon1, lon2);
   }
-  grid->rgGridNam[r][c] = static_cast<uint8_t>(SignOf(mid));
+  grid->rgGridNam[r][c] = static_cast<uint8_t>(SignOfLon(mid));
   grid->rgGridVal[r][c] = NGridValue(Mod(mid) * 3600.0) % 108000;
 }
 
@@ -222,7 +217,7 @@ bool FCreateGrid(int lowerAspects) {
     for (int c = 0; c <= last; c++) {
       if (ignore[c]) continue;
       if (r == c) {
-        grid->rgGridNam[r][c] = static_cast<uint8_t>(SignOf(lon[c]));
+        grid->rgGridNam[r][c] = static_cast<uint8_t>(SignOfLon(lon[c]));
         grid->rgGridVal[r][c] = NGridValue(lon[c] * 60.0) % 1800;
       } else if (lowerAspects ? r > c : r < c) {
         double orb = 0.0;

@@ -47,14 +47,21 @@ int64_t MdyToJulian(int month, int day, int year) {
   return static_cast<int64_t>(std::floor(jd + 0.5));
 }
 
+double RZoneResolved(double zone, double longitude) {
+  constexpr double rDegreesPerHour = 15.0;
+  return zone == rZoneLMT ? longitude / rDegreesPerHour : zone;
+}
+
+double RDaylightResolved(double daylight) {
+  return daylight == rDstAuto ? static_cast<double>(is.nAutoDstHours) : daylight;
+}
+
 double MdytszToJulian(int month, int day, int year, double time, double daylight, double zone) {
-  if (daylight == rDstAuto) daylight = is.nAutoDstHours;
-  return static_cast<double>(MdyToJulian(month, day, year)) + (time + zone - daylight) / 24.0;
+  return static_cast<double>(MdyToJulian(month, day, year)) + (time + zone - RDaylightResolved(daylight)) / 24.0;
 }
 
 double MdytszlToJulian(int month, int day, int year, double time, double daylight, double zone, double longitude) {
-  constexpr double rDegreesPerHour = 15.0;
-  return MdytszToJulian(month, day, year, time, daylight, zone == rZoneLMT ? longitude / rDegreesPerHour : zone);
+  return MdytszToJulian(month, day, year, time, daylight, RZoneResolved(zone, longitude));
 }
 
 double RProgressTargetJD(int month, int day, int year, double time) {

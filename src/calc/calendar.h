@@ -13,6 +13,11 @@ int64_t MdyToJulian(int month, int day, int year);
 // The Julian day number of the date plus the universal time as a fraction of a day counted from midnight: the
 // Julian date of the moment plus 0.5. Time is the local clock time in hours, zone in hours west of Greenwich,
 // daylight in hours (exactly 24.0 takes is.nAutoDstHours). The caller resolves a zone of local mean time.
+// The zone in force: a zone of local mean time (24.0) is the place's own, its longitude (west positive) in hours.
+double RZoneResolved(double zone, double longitude);
+// The daylight hours in force: automatic daylight (24.0) takes the hours looked up for the moment (is.nAutoDstHours).
+double RDaylightResolved(double daylight);
+
 double MdytszToJulian(int month, int day, int year, double time, double daylight, double zone);
 
 // As MdytszToJulian, with a zone of local mean time (24.0) taken as the zone of the longitude (west positive).

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double rKmPerAU = 149597870.7;
 constexpr double rQuickTest = 0.75;   // Degrees: no two bodies seen from the Earth overlap wider apart.
 constexpr double rShadowEarth = 2.0;  // Degrees from the anti-Sun point within which the Earth's shadow lies.
 constexpr double rShadowOther = 18.0;

@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr double rTropicalYear = 365.24219;     // Days.
-constexpr double rTenParsecs = 2062648.062471;  // AU.
-constexpr int objLastSeries = objLilith;        // The Series engine knows the objects up to Lilith.
+constexpr double rTropicalYear = 365.24219;  // Days.
+constexpr int objLastSeries = objLilith;     // The Series engine knows the objects up to Lilith.
 
 // The computation of one chart's objects: which engine, and around which object.
 struct EphemRun {
@@ -147,7 +146,7 @@ void RecentreNodes(const EphemRun& run) {
 void AdjustStarMagnitude(int obj, double d0, double d) {
   const int i = obj - objFirstStar + 1;
   if (d0 <= 0.0) return;
-  const double d1 = us.fStarMagAbsolute ? rTenParsecs : d;
+  const double d1 = us.fStarMagAbsolute ? rTenParsecsAU : d;
   rStarBright[i] = rStarBrightDef[i] + 5.0 * std::log10(d1 / d0);
   if (kObjU[objStarsEntry] > colorWhite) kObjA[obj] = rStarBright[i] < 1.0 ? kRainbowA[2] : kMainA[4];
 }

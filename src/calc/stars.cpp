@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double rPrecessionPerDay = 3.8255282712408855e-05;  // Degrees of longitude a day.
 constexpr double rTableAyanamsa = 24.736467;  // Degrees between the table's frame and the zodiac it is given in.
 
 // Insertion sort of entries lo..hi of rgobjList by a key; equal keys keep their order.

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double rKmPerAU = 149597870.7;
 constexpr double rAUPerLightYear = 63241.07708427;
 constexpr double rNoLength = 1.7453e-9;
 constexpr double rLogBase = 100.0;  // Distances up to R / 100 are stretched the most.

@@ -54,11 +54,6 @@ bool FColor() {
   return gs.fColorGraphics != 0;
 }
 
-// Colour of sign or house n (1..12): the colour of its cusp object.
-int KSignColor(int n) {
-  return kObjB[objFirstCusp + Mod12(n) - 1];
-}
-
 // Saves a chart-position record and replaces it with another chart's for the life of the value.
 struct ChartSwap {
   ChartPoints* pcp;
@@ -91,7 +86,7 @@ void DrawDegreeTicks(const WheelFrame& w, double f, double g) {
       rOut = g + rDecanTick * (rSignOuter - g);
     }
     if (d % 10 == 0)
-      DrawColor(gs.fColorSignLines ? KSignColor(d / 30 + 1) : gi.kInk);
+      DrawColor(gs.fColorSignLines ? KSignB(d / 30 + 1) : gi.kInk);
     else
       DrawColor(gi.kDim);
     DrawWheelRadial(w, a, rIn, rOut, fDotted && d % 5 != 0 ? 1 : 0);
@@ -122,7 +117,7 @@ void DrawDecanMarks(const WheelFrame& w, int sign, double g) {
     if (ruler >= 0 && ruler < cObj) {
       DrawObject(ruler, p.x, p.y);
     } else if (ruler >= -cSign && ruler <= -1) {
-      DrawColor(KSignColor(-ruler));
+      DrawColor(KSignB(-ruler));
       DrawSign(-ruler, p.x, p.y);
     }
   }
@@ -134,13 +129,13 @@ void DrawSignRing(const WheelFrame& w, const double* rgSign, double g) {
   DrawWheelCircle(w, rSignOuter);
   DrawWheelCircle(w, g);
   for (int s = 1; s <= cSign; s++) {
-    DrawColor(gs.fColorSignLines ? KSignColor(s) : gi.kInk);
+    DrawColor(gs.fColorSignLines ? KSignB(s) : gi.kInk);
     DrawWheelRadial(w, rgSign[s], g, rSignOuter);
   }
   const double rGlyph = us.fShowDecanColumn ? g + rDecanGlyph * (rSignOuter - g) : (g + rSignOuter) / 2.0;
   for (int s = 1; s <= cSign; s++) {
     const WheelPoint p = PtWheel(w, rGlyph, Midpoint(rgSign[s], rgSign[s % cSign + 1]));
-    DrawColor(KSignColor(s));
+    DrawColor(KSignB(s));
     DrawFillWheel(p.x, p.y, s, 0);
     if (NWedgeFillStrength() >= nFillStrong) DrawColor(gi.kInk);
     DrawSign(s, p.x, p.y);
@@ -151,7 +146,7 @@ void DrawSignRing(const WheelFrame& w, const double* rgSign, double g) {
 void DrawAngleLines(const WheelFrame& w, const double* rgCusp) {
   static constexpr std::array<int, 4> rgAngleHouse = {1, 7, 10, 4};
   for (int h : rgAngleHouse) {
-    DrawColor(gs.fColorHouseLines ? KSignColor(h) : gi.kLight);
+    DrawColor(gs.fColorHouseLines ? KSignB(h) : gi.kLight);
     DrawWheelRadial(w, rgCusp[h], 0.0, rAngleOuter, FColor() ? 0 : 1);
   }
 }
@@ -164,7 +159,7 @@ void DrawHouseDivisions(const WheelFrame& w, const double* rgCusp, double e, dou
   if (n < 2) return;
   const double q = (f - e) / 8.0;
   for (int h = 1; h <= cSign; h++) {
-    DrawColor(gs.fColorHouseLines ? KSignColor(h) : gi.kInk);
+    DrawColor(gs.fColorHouseLines ? KSignB(h) : gi.kInk);
     const double span = MinDifference(rgCusp[h], rgCusp[h % cSign + 1]);
     for (int k = 0; k < n; k++) DrawWheelRadial(w, Mod(rgCusp[h] + span * k / n), e - q, k == 0 ? e : e + q);
   }
@@ -172,15 +167,15 @@ void DrawHouseDivisions(const WheelFrame& w, const double* rgCusp, double e, dou
 
 void DrawHouseRing(const WheelFrame& w, const double* rgCusp, double e, double f) {
   for (int h = 1; h <= cSign; h++) {
-    DrawColor(gs.fColorHouseLines ? KSignColor(h) : gi.kInk);
+    DrawColor(gs.fColorHouseLines ? KSignB(h) : gi.kInk);
     DrawWheelRadial(w, rgCusp[h], e, f);
     if (h % 3 == 1) continue;  // The angles have their lines already.
-    DrawColor(gs.fColorHouseLines ? KSignColor(h) : gi.kDim);
+    DrawColor(gs.fColorHouseLines ? KSignB(h) : gi.kDim);
     DrawWheelRadial(w, rgCusp[h], 0.0, e, FColor() ? 1 : nDashMonoCusp);
   }
   for (int h = 1; h <= cSign; h++) {
     const WheelPoint p = PtWheel(w, (e + f) / 2.0, Midpoint(rgCusp[h], rgCusp[h % cSign + 1]));
-    DrawColor(KSignColor(h));
+    DrawColor(KSignB(h));
     DrawFillWheel(p.x, p.y, h, 1);
     if (NWedgeFillStrength() >= nFillStrong) DrawColor(gi.kInk);
     DrawHouse(h, p.x, p.y);

@@ -12,6 +12,7 @@
 #include "core/base/strings.h"
 #include "core/expression/hooks.h"
 #include "core/expression/variables.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -46,14 +47,6 @@ struct PrintCursor {
   int y = 0;
 };
 PrintCursor cur;
-
-int KSignColor(int sign) {
-  return kObjB[objFirstCusp + Mod12(sign) - 1];
-}
-
-int SignOf(double lon) {
-  return std::clamp(static_cast<int>(Mod(lon) / 30.0) + 1, 1, cSign);
-}
 
 bool FSameChart(const ChartInfo& a, const ChartInfo& b) {
   return a.nMonth == b.nMonth && a.nDay == b.nDay && a.nYear == b.nYear && a.rTime == b.rTime &&
@@ -260,9 +253,9 @@ void DrawCuspRows() {
     const int y = DrawPrint(SzPrintf("%2d%s house: ", h, szSuffix[h]), kObjB[objFirstCusp + h - 1], true);
     if (FRowGlyphs()) {
       const int hs = gi.nTextHalfStep, unitSave = gi.nGlyphUnit;
-      const int sign = SignOf(cp0.rgCusp[h]);
+      const int sign = SignOfLon(cp0.rgCusp[h]);
       gi.nGlyphUnit = hs;
-      DrawColor(KSignColor(sign));
+      DrawColor(KSignB(sign));
       DrawSign(sign, gs.nPixelsX - nGlyphColumn * hs, y - nGlyphRaise * hs);
       gi.nGlyphUnit = unitSave;
     }
@@ -361,13 +354,6 @@ int NCharModeGraphics() {
   return fVectorFonts ? cmodeAscii : cmodeLatin1;
 }
 
-char ChDaylight(double rDaylight) {
-  if (rDaylight == 0.0) return 'S';
-  if (rDaylight == 1.0) return 'D';
-  if (rDaylight == rDstAuto) return is.nAutoDstHours != 0 ? 'D' : 'S';
-  return 'A';
-}
-
 int NSidebarWidth() {
   return gs.fShowChartInfo && !us.fRelativeSpeed ? cSidebarSteps * gi.nTextStep : 0;
 }
@@ -412,7 +398,7 @@ int DrawZodiac(double lon, bool fContinue) {
     else if (us.nPosFormat == dispHoursMinutes)
       lon = Mod(lon + (is.fShowSeconds ? 1.0 / 480.0 : 0.125));
   }
-  return DrawPrint(SzZodiac(lon), KSignColor(SignOf(lon)), fContinue);
+  return DrawPrint(SzZodiac(lon), KSignB(SignOfLon(lon)), fContinue);
 }
 
 void DrawInfo(const ChartInfo& ci, const char* szTitle, bool fFull) {

@@ -41,7 +41,3 @@ void DrawInfo(const ChartInfo& ci, const char* szTitle, bool fFull);
 
 // The corner decorations and the sidebar; called last by the wheel-type charts. Restores the canvas width.
 void DrawSidebar();
-
-// The daylight letter of a chart's zone: 'S' standard, 'D' daylight, for an automatic offset by the one in force
-// now, 'A' for any other offset.
-char ChDaylight(double rDaylight);

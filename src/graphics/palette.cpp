@@ -7,6 +7,7 @@
 #include "calc/atlas/regions.h"
 #include "calc/atlas/timezones.h"
 #include "calc/atlas/zonenames.h"
+#include "core/base/angles.h"
 #include "core/model/records.h"
 #include "core/text/output.h"
 #include "graphics/records.h"
@@ -127,4 +128,8 @@ int KiCity(int i) {
     return KiByOffset(fNow ? rgrZoneOffset[city.iZone] : ZondefFromIzn(city.iZone));
   }
   return kRainbowB[1 + i % cCityRainbow];
+}
+
+int KSignB(int n) {
+  return kObjB[objFirstCusp + Mod12(n) - 1];
 }

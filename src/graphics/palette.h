@@ -23,6 +23,9 @@ extern std::array<int, cAspectAll + 1> kAspB;
 extern std::array<int, cObj> kObjB;
 extern std::array<int, cRay + 1> kRayB;
 
+// The drawing colour of sign or house n, wrapped into 1..12: the colour of its cusp object.
+int KSignB(int n);
+
 // Mode -1 loads the normal palette whole (start-up). Other modes switch the entries still at a default value:
 // toward the alternate palette when mode > 0, white-background mode and the white palette are on, else back.
 void InitColorPalette(int mode);

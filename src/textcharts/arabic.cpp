@@ -51,11 +51,6 @@ Term TermOf(const char* szFormula, int iTerm) {
   return t;
 }
 
-int SignOfLon(double lon) {
-  int n = static_cast<int>(Mod(lon) / 30.0);
-  return n >= 0 && n < cSign ? n + 1 : signAries;
-}
-
 // An object whose position a term may read: unrestricted, or a cusp object while the cusps are off.
 bool FUsable(int obj) {
   if (!FValidObj(obj)) return false;
@@ -147,7 +142,7 @@ std::array<int, cArabicPart> PartOrder(const Positions& rgpos) {
 
 int KSignRuled(int obj) {
   int sign = obj < cObjNoStar ? ruler1[obj] : 0;
-  return sign >= signAries && sign <= signPisces ? kObjA[objAscendant + sign - 1] : kObjA[obj];
+  return sign >= signAries && sign <= signPisces ? KSignA(sign) : kObjA[obj];
 }
 
 void PrintTerm(const Term& t) {
@@ -157,7 +152,7 @@ void PrintTerm(const Term& t) {
   } else if (t.chMode >= '0' && t.chMode <= '3') {
     int deg = t.n + 100 * (t.chMode - '0');
     int sign = SignOfLon(deg);
-    AnsiColor(kObjA[objAscendant + sign - 1]);
+    AnsiColor(KSignA(sign));
     PrintF("%2d%.3s", deg % 30, szSignName[sign]);
     AnsiColor(kNormal);
     return;

@@ -25,8 +25,7 @@ constexpr int cSummaryPerLine = 8;
 constexpr int cSignsPerLine = 6;
 constexpr int nSecondsPerSign = 108000;
 constexpr double rPowerScale = 1000.0;  // Powers are kept as whole thousandths.
-constexpr char chDegreeBox = '\xF8';
-constexpr int nKeyBase = 130;  // Object keys combine two positions as first x 130 + second.
+constexpr int nKeyBase = 130;           // Object keys combine two positions as first x 130 + second.
 
 enum {
   sortPower = 0,
@@ -43,42 +42,36 @@ int SgnOf(double r) {
   return static_cast<int>(RSgn(r));
 }
 
-// The display position of each object in rgobjList.
-std::array<int, cObj> DisplayPositions() {
-  std::array<int, cObj> rgpos{};
-  for (int k = 0; k < cObj; k++)
-    if (FValidObj(rgobjList[k])) rgpos[rgobjList[k]] = k;
-  return rgpos;
+}  // namespace
+
+char ChOrbSign(int orbSeconds) {
+  if (us.fAppSepOrbs) return orbSeconds < 0 ? 'a' : 's';
+  return orbSeconds < 0 ? '-' : '+';
 }
 
-// The position of an object as an aspect line shows it: its longitude, or in parallel mode its declination.
-double RLinePosition(int obj) {
-  return us.fParallels ? RParallelValue(cp0.rgObjLon[obj], cp0.rgObjLat[obj]) : cp0.rgObjLon[obj];
+void PrintOrbText(const char* szLead, int orbSeconds) {
+  const int s = std::abs(orbSeconds);
+  AnsiColor(orbSeconds < 0 ? kMainA[1] : kMainA[2]);
+  PrintF("%s%c%d%c%02d'", szLead, ChOrbSign(orbSeconds), s / nSecondsPerDegree, ChDegreeBox(':'), (s / 60) % 60);
+  if (is.fShowSeconds) PrintF("%02d\"", s % 60);
 }
 
-char ChOrbSign(double orb) {
-  if (us.fAppSepOrbs) return orb < 0.0 ? 'a' : 's';
-  return orb < 0.0 ? '-' : '+';
+int NAspectPower(int obj1, int obj2, int asp, int orbSeconds) {
+  const double rPower = (rObjInf[std::min(obj1, objStarsEntry)] + rObjInf[std::min(obj2, objStarsEntry)]) *
+                        rAspInf[asp] * 0.5 * RCloseness(orbSeconds / 3600.0, GetOrb(obj2, obj1, asp));
+  int nPower = NTruncate(rPower * rPowerScale);
+  if (FHookOn(us.szHookAspPower)) {
+    ExpSetN(varW, obj1);
+    ExpSetN(varX, asp);
+    ExpSetN(varY, obj2);
+    ExpSetN(varZ, nPower);
+    RunHook(us.szHookAspPower);
+    nPower = NHookGet(varZ, nPower);
+  }
+  return nPower;
 }
 
-char ChDegreeMark() {
-  return us.nCharMode ? chDegreeBox : ':';
-}
-
-// " - orb: " style text of an orb in seconds of arc, coloured by its sign.
-void PrintOrbSeconds(const char* szLead, int seconds) {
-  int s = std::abs(seconds);
-  AnsiColor(seconds < 0 ? kMainA[1] : kMainA[2]);
-  PrintF("%s%c%d%c%02d'", szLead, ChOrbSign(seconds), s / 3600, ChDegreeMark(), (s / 60) % 60);
-  if (us.fShowSeconds) PrintF("%02d\"", s % 60);
-}
-
-// |orb| / max, kept in 0..1 however the orb hook widened the aspect.
-double ROrbFraction(double orb, double max) {
-  if (!(max > 0.0)) return 1.0;
-  double f = std::fabs(orb) / max;
-  return std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : 1.0;
-}
+namespace {
 
 struct AspectEntry {
   int x, y, g;
@@ -99,23 +92,6 @@ double RAspectKey(const AspectEntry& e, const std::array<int, cObj>& rgpos) {
     case sortMidpoint: return -std::floor(Midpoint(cp0.rgObjLon[e.x], cp0.rgObjLon[e.y]) * 3600.0);
     default: return e.nPower;
   }
-}
-
-int NAspectPower(int x, int y, int g, int orbSeconds) {
-  double orb = orbSeconds / 3600.0;
-  double rPower = (rObjInf[std::min(x, objStarsEntry)] + rObjInf[std::min(y, objStarsEntry)]) * rAspInf[g] * 0.5 *
-                  (1.0 - ROrbFraction(orb, GetOrb(y, x, g)));
-  double rScaled = rPower * rPowerScale;
-  int nPower = std::isfinite(rScaled) && std::fabs(rScaled) < 2e9 ? static_cast<int>(rScaled) : 0;
-  if (FHookOn(us.szHookAspPower)) {
-    ExpSetN(varW, x);
-    ExpSetN(varX, g);
-    ExpSetN(varY, y);
-    ExpSetN(varZ, nPower);
-    RunHook(us.szHookAspPower);
-    nPower = NHookGet(varZ, nPower);
-  }
-  return nPower;
 }
 
 std::vector<AspectEntry> CollectAspects() {
@@ -144,9 +120,9 @@ std::vector<AspectEntry> CollectAspects() {
 
 void PrintAspectLine(int n, const AspectEntry& e) {
   PrintF("%3d: ", n);
-  PrintAspect(e.x, RLinePosition(e.x), SgnOf(cp0.rgObjDir[e.x]), e.g, e.y, RLinePosition(e.y), SgnOf(cp0.rgObjDir[e.y]),
-              'a');
-  PrintOrbSeconds(" - orb: ", e.orbSeconds);
+  PrintAspect(e.x, RShownPosition(cp0, e.x), SgnOf(cp0.rgObjDir[e.x]), e.g, e.y, RShownPosition(cp0, e.y),
+              SgnOf(cp0.rgObjDir[e.y]), 'a');
+  PrintOrbText(" - orb: ", e.orbSeconds);
   AnsiColor(kMainA[5]);
   PrintF(" - power: %5.2f", e.nPower / rPowerScale);
   PrintInDayEvent(e.x, e.g, e.y, -1);
@@ -320,7 +296,7 @@ void PrintMidpointSummary(int* signCounts, int count, long totalSpanSeconds) {
   int c = 0;
   for (int sign = signAries; sign <= signPisces; sign++) {
     PrintSummaryEntry(&c, cSignsPerLine);
-    AnsiColor(kObjA[objAscendant + sign - 1]);
+    AnsiColor(KSignA(sign));
     PrintF("%.3s:%3d", szSignName[sign], signCounts[sign]);
   }
   PrintSz("\n");
@@ -358,7 +334,7 @@ void PrintAspectsToPoint(double position, int object, double speed, const char* 
       PrintSz(" to ");
       AnsiColor(kObjA[o]);
       PrintF("%-10.10s ", szObjDisp[o].c_str());
-      PrintOrbSeconds("- orb: ", static_cast<int>(e * 3600.0));
+      PrintOrbText("- orb: ", static_cast<int>(e * 3600.0));
       PrintSz("\n");
       AnsiColor(kNormal);
     }

@@ -7,6 +7,7 @@
 
 #include "calc/atlas/atlas.h"
 #include "calc/cast.h"
+#include "calc/cast_results.h"
 #include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
@@ -19,7 +20,6 @@
 #include "core/text/format.h"
 #include "core/text/output.h"
 #include "textcharts/charts.h"
-#include "textcharts/relation.h"
 #include "textcharts/searches/common.h"
 
 namespace {

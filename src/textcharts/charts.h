@@ -18,6 +18,13 @@ void ChartMidpoint();
 void PrintAspectSummary(int* aspectCounts, int* objectCounts, int count, double totalPower);
 // signCounts is indexed by sign 1..12.
 void PrintMidpointSummary(int* signCounts, int count, long totalSpanSeconds);
+// The sign character of an orb in seconds of arc: 'a' or 's' (applying, separating) with -aa, else '-' or '+'.
+char ChOrbSign(int orbSeconds);
+// szLead, then the orb in degrees and minutes (and seconds when shown) with its sign character, coloured by its sign.
+void PrintOrbText(const char* szLead, int orbSeconds);
+// The power of an aspect in thousandths: the two objects' influences, the aspect's and how close it is, then the
+// -~a hook (w and y the objects, x the aspect, z the power).
+int NAspectPower(int obj1, int obj2, int asp, int orbSeconds);
 // The aspects that the unrestricted objects make to a point at a longitude moving at speed (degrees per day).
 // object: whose orbs and restrictions apply, below 0 each object against itself.
 void PrintAspectsToPoint(double position, int object, double speed, const char* label);
@@ -39,8 +46,7 @@ void DisplayArabic();
 // Compares two rows of the parts table by formula, like a string comparison.
 int NCompareSzPart(int part1, int part2);
 
-// Relationship casting and displays (relation*.cpp).
-void CastRelation();
+// Relationship displays (relation_display.cpp); the casting is in relation.h.
 void ChartListingRelation();
 void ChartGridRelation();
 void ChartAspectRelation();

@@ -18,11 +18,6 @@ constexpr int nRayShare = 420;      // A sign's whole share, divided among its R
 constexpr char chRayDignity = 'Y';  // The last place of a dignity text: the Ray system.
 constexpr size_t ichRay = 5;
 
-int SignOf(double lon) {
-  int n = static_cast<int>(Mod(lon) / 30.0);
-  return n >= 0 && n < cSign ? n + 1 : signAries;
-}
-
 int HouseOf(int obj) {
   int house = cp0.rgObjHouse[obj];
   return house >= 1 && house <= cSign ? house : 1;
@@ -43,7 +38,7 @@ bool FRayDignity(const std::string& sz) {
 }
 
 void PrintSignRays(int sign, int obj) {
-  AnsiColor(kObjA[objAscendant + sign - 1]);
+  AnsiColor(KSignA(sign));
   PrintF("%.3s ", szSignName[sign]);
   int cRays = 0;
   for (char ch : std::to_string(rgSignRay[sign])) {
@@ -58,7 +53,7 @@ void PrintSignRays(int sign, int obj) {
 }
 
 void PrintObjectRow(int obj, const std::array<double, cObj>& total, const std::array<int, cObj>& rank, double T) {
-  const int sign = SignOf(cp0.rgObjLon[obj]);
+  const int sign = SignOfLon(cp0.rgObjLon[obj]);
   const int house = HouseOf(obj);
   const std::string szSign = Dignify(obj, sign), szHouse = Dignify(obj, house);
   const bool fBoth = FRayDignity(szSign) && FRayDignity(szHouse);
@@ -120,7 +115,7 @@ void ChartEsoteric() {
     if (ignore[obj]) continue;
     total[obj] = positional[obj] + aspect[obj];
     T += total[obj];
-    int sign = SignOf(cp0.rgObjLon[obj]);
+    int sign = SignOfLon(cp0.rgObjLon[obj]);
     for (int r = 1; r <= cRay; r++) {
       int w = rgSignRay2[sign][r];
       if (w == 0) continue;

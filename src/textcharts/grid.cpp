@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr char chDegreeBox = '\xF8';
 constexpr int nOrbWide = 359999;        // Orbs of 100 degrees and more, in seconds, show as a bare number.
 constexpr double rOppositeArc = 150.0;  // Objects of a cross, cradle or rectangle stand more than this far apart.
 
@@ -39,10 +38,6 @@ constexpr const char* szAspectConfig[cConfig] = {"Stellium-3",  "Grand Trine", "
                                                  "Grand Cross", "Cradle",      "Rectangle", "Stellium-4"};
 
 enum { varConfig = 22, varObj1, varObj2, varObj3, varObj4 };
-
-char ChDegreeCell() {
-  return us.nCharMode ? chDegreeBox : ' ';
-}
 
 // The objects of the grid in display order.
 std::vector<int> ObjectsShown() {
@@ -86,7 +81,7 @@ void PrintMidpointCell(int a, int b, int line) {
   AnsiColor(kObjA[objAscendant + g - 1]);
   switch (line) {
     case 2: PrintF("%.3s", szSignName[g]); break;
-    case 3: PrintF("%2d%c", v / 3600, ChDegreeCell()); break;
+    case 3: PrintF("%2d%c", v / 3600, ChDegreeBox(' ')); break;
     case 4: PrintF("%02d'", (v / 60) % 60); break;
     default: PrintF("%02d\"", v % 60); break;
   }
@@ -94,16 +89,15 @@ void PrintMidpointCell(int a, int b, int line) {
 
 // The diagonal in reverse video. A colour escape resets the video attributes, so reverse follows the colour.
 void PrintDiagonalCell(int obj, int line) {
-  double lon = Mod(cp0.rgObjLon[obj]);
-  int n = static_cast<int>(lon / 30.0);
-  if (n < 0 || n >= cSign) n = 0;
-  AnsiColor(line == 2 ? kObjA[obj] : kObjA[objAscendant + n]);
+  const double lon = Mod(cp0.rgObjLon[obj]);
+  const int sign = SignOfLon(lon);
+  AnsiColor(line == 2 ? kObjA[obj] : KSignA(sign));
   AnsiColor(kReverse);
   int nMinutes = static_cast<int>(lon * 60.0);
   switch (line) {
     case 2: PrintF("%.3s", szObjDisp[obj].c_str()); break;
-    case 3: PrintF("%2d%c", (nMinutes / 60) % 30, ChDegreeCell()); break;
-    case 4: PrintF("%.3s", szSignName[n + 1]); break;
+    case 3: PrintF("%2d%c", (nMinutes / 60) % 30, ChDegreeBox(' ')); break;
+    case 4: PrintF("%.3s", szSignName[sign]); break;
     default: PrintF("%2d'", nMinutes % 60); break;
   }
 }

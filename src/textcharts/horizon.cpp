@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/cast.h"
+#include "calc/cast_results.h"
 #include "calc/houses.h"
 #include "calc/swiss/ephem_lib.h"
 #include "core/base/angles.h"
@@ -16,17 +17,14 @@
 #include "core/text/format.h"
 #include "core/text/output.h"
 #include "textcharts/charts.h"
-#include "textcharts/relation.h"
 #include "textcharts/searches/common.h"
 
 namespace {
 
-constexpr double rKmPerAu = 149597870.7;
 constexpr double rNoValue = rUnset;
 constexpr double rDiameterMax = 100.0;  // Degrees; anything this wide is no real diameter.
 constexpr double rNearCusp = 0.001;
 constexpr int frameCampanus = 1, frameHorizon = 2, frameMeridian = 3;
-constexpr char chDegreeBox = '\xF8';
 
 struct SkyPos {
   double az = 0.0, alt = 0.0;
@@ -41,7 +39,9 @@ int FrameInUse() {
   return frameHorizon;
 }
 
-// The house system whose cusps are the azimuth multiples of 30 in a frame, or -1.
+// Whether obj is a cusp that lies on the frame's grid, the house system in use having its cusps at the frame's
+// azimuth multiples of 30: Campanus in its frame, Horizon or Meridian in theirs, where the Ascendant and Descendant
+// count only with -Yc.
 bool FCuspOnFrame(int obj, int frame) {
   if (!FCusp(obj)) return false;
   if (frame == frameCampanus) return us.nHouseSysIndex == hsysCampanus;
@@ -133,7 +133,7 @@ Looks LooksOf(int obj, const std::array<SkyPos, cObj>& rgpos) {
     double r = RObjDiam(obj) / 2.0;
     double dist = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
     if (r > 0.0 && dist > 0.0) {
-      double diamDeg = 2.0 * std::atan(r / (dist * rKmPerAu)) * rRadDeg;
+      double diamDeg = 2.0 * std::atan(r / (dist * rKmPerAU)) * rRadDeg;
       if (diamDeg < rDiameterMax) l.diam = diamDeg;
     }
   }
@@ -154,7 +154,7 @@ void PrintDiameter(double diam) {
   int deg = static_cast<int>(diam);
   double rMin = (diam - deg) * 60.0;
   int min = static_cast<int>(rMin);
-  PrintF(" %3d%c%02d'", deg, us.nCharMode ? chDegreeBox : ':', min);
+  PrintF(" %3d%c%02d'", deg, ChDegreeBox(':'), min);
   PrintF("%05.2f\"", (rMin - min) * 60.0);
 }
 

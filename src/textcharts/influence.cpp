@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double rDegPerSign = 30.0;
 constexpr double rSecondsPerDegree = 3600.0;
 constexpr double rPercent = 100.0;
 constexpr int nSignsPerElement = 3;
@@ -40,11 +39,6 @@ constexpr std::array<DignityBonus, 5> rgBonus = {{
     {dignHierarchy, 'H', 3},
     {dignRay, 'Y', 4},
 }};
-
-int SignOfLon(double lon) {
-  return std::clamp(static_cast<int>(std::floor(Mod(lon) / rDegPerSign)) + 1, static_cast<int>(signAries),
-                    static_cast<int>(signPisces));
-}
 
 int LastObject() {
   return std::min(is.nObjectMax, cObj - 1);
@@ -102,11 +96,6 @@ void ComputePositional(double* positional) {
 }
 
 // The part of an aspect's full strength its orb leaves: 1 when exact, 0 at the edge of the orb.
-double RCloseness(double orbDegrees, double maxOrb) {
-  if (!(maxOrb > 0.0)) return 0.0;
-  return 1.0 - std::clamp(std::fabs(orbDegrees) / maxOrb, 0.0, 1.0);
-}
-
 void ComputeAspectPower(double* aspect) {
   for (int i = 0; i <= LastObject(); i++) {
     if (ignore[i]) continue;
@@ -199,7 +188,7 @@ void PrintSignTable(const std::array<double, cSign + 1>& power, double T) {
   constexpr std::array<int, cMode> kModeColor = {0, 1, 3};  // Entries of kElemA for cardinal, fixed, mutable.
   PrintSz("\n       Sign:  Power Rank  Percent  -   Element  Power  Percent\n");
   for (int s = signAries; s <= signPisces; s++) {
-    AnsiColor(kObjA[objFirstCusp - 1 + s]);
+    AnsiColor(KSignA(s));
     PrintF("%11.11s: ", szSignName[s]);
     PrintF("%6.1f (%2d) /%6.1f%%", power[s], rank[s], RPercentOf(power[s], T));
     if (s <= cElem) {

@@ -200,9 +200,7 @@ namespace {
 
 constexpr int cBand = 3;
 constexpr int nSecondsPerBand = 9000;  // 2.5 degrees.
-constexpr int nSecondsPerDegree = 3600;
-constexpr int nVeryDegrees = 10;  // An object in the first ten degrees of its sign shows the sign strongly.
-constexpr double rDegPerSign = 30.0;
+constexpr int nVeryDegrees = 10;       // An object in the first ten degrees of its sign shows the sign strongly.
 constexpr int nMidpointVeryLimit = nVeryDegrees * nSecondsPerDegree - 1;
 
 constexpr std::array<std::array<const char*, cAspect + 1>, cBand> szModifyTable = {{
@@ -223,15 +221,6 @@ void Word(const std::string& text) {
 
 void EndParagraph() {
   FieldWord(nullptr);
-}
-
-int SignOfLon(double lon) {
-  const int sign = static_cast<int>(std::floor(Mod(lon) / rDegPerSign)) + 1;
-  return std::clamp(sign, static_cast<int>(signAries), static_cast<int>(signPisces));
-}
-
-int SignColor(int sign) {
-  return kObjA[objFirstCusp - 1 + sign];
 }
 
 // A chart's name, or the text that stands for it when it has none.
@@ -269,7 +258,7 @@ std::string SzFullName(int obj, bool fAlways) {
 }
 
 bool FInFirstDegrees(double lon) {
-  return std::fmod(Mod(lon), rDegPerSign) < nVeryDegrees;
+  return std::fmod(Mod(lon), rDegreesPerSign) < nVeryDegrees;
 }
 
 void SignQualities(int sign) {
@@ -305,7 +294,7 @@ void DignityEnding(int obj, int sign, const std::string& rulerText, const std::s
 void InterpretGeneralSigns() {
   Word("Signs of the zodiac represent psychological characteristics.\n\n");
   for (int sign = signAries; sign <= signPisces; sign++) {
-    AnsiColor(SignColor(sign));
+    AnsiColor(KSignA(sign));
     Word(SzPrintf("%s is", szSignName[sign]));
     Word(SzPrintf("%s, and", szDesc[sign].c_str()));
     Word(SzPrintf("%s.\n", szDesire[sign].c_str()));
@@ -317,7 +306,7 @@ void InterpretGeneralSigns() {
 void InterpretGeneralHouses() {
   Word("Houses represent different areas within one's life.\n\n");
   for (int house = 1; house <= cSign; house++) {
-    AnsiColor(SignColor(house));
+    AnsiColor(KSignA(house));
     Word(SzPrintf("The %d%s House is the area of life dealing with", house, szSuffix[house]));
     Word(SzPrintf("%s.\n", szLifeArea[house].c_str()));
   }
@@ -484,8 +473,8 @@ void InterpretMidpoint(int o1, int o2) {
   const int lo = std::min(o1, o2), hi = std::max(o1, o2);
   const int sign = std::clamp(static_cast<int>(grid->rgGridNam[hi][lo]), 1, static_cast<int>(cSign));
   const int within = grid->rgGridVal[hi][lo];
-  const double lon = (sign - 1) * rDegPerSign + within / static_cast<double>(nSecondsPerDegree);
-  AnsiColor(SignColor(sign));
+  const double lon = (sign - 1) * rDegreesPerSign + within / static_cast<double>(nSecondsPerDegree);
+  AnsiColor(KSignA(sign));
   Word(SzPrintf("%s midpoint %s in %s: The merging of %s's", szObjDisp[o1].c_str(), szObjDisp[o2].c_str(),
                 szSignName[sign], SzName(ciMain, "the person").c_str()));
   Word(szMindPart[o1]);
@@ -544,7 +533,7 @@ void InterpretTransit(int transiting, int kind, int natal) {
     Therefore(kind, "This part of their psyche will be strongly influenced.");
     EndParagraph();
   } else if (kind == evtHouseChange && natal >= 1 && natal <= cSign) {
-    AnsiColor(SignColor(natal));
+    AnsiColor(KSignA(natal));
     Word("Energy representing");
     Word(szMindPart[transiting]);
     Word(SzPrintf("is now affecting %s's area of life dealing with %s.\n", name.c_str(), szLifeArea[natal].c_str()));
@@ -577,7 +566,7 @@ void InterpretGridRelation() {
 void InterpretMidpointRelation(int o1, int o2) {
   if (grid == nullptr || !FInterpretable(o1) || !FInterpretable(o2)) return;
   const int sign = std::clamp(static_cast<int>(grid->rgGridNam[o2][o1]), 1, static_cast<int>(cSign));
-  AnsiColor(SignColor(sign));
+  AnsiColor(KSignA(sign));
   Word(SzPrintf("%s midpoint %s in %s: The merging of %s's", szObjDisp[o1].c_str(), szObjDisp[o2].c_str(),
                 szSignName[sign], SzName(ciMain, "Person1").c_str()));
   Word(szMindPart[o1]);

@@ -27,18 +27,6 @@ bool FPresent(const std::string& sz) {
   return !sz.empty();
 }
 
-int SignOfLongitude(double lon) {
-  int sign = static_cast<int>(lon / 30.0) + 1;
-  return sign >= signAries && sign <= signPisces ? sign : signAries;
-}
-
-char ChDaylight(double rDaylight) {
-  if (rDaylight == 0.0) return 'S';
-  if (rDaylight == 1.0) return 'D';
-  if (rDaylight == rDstAuto) return is.nAutoDstHours != 0 ? 'D' : 'S';
-  return 'A';
-}
-
 // The speed: its sign, then its absolute value written with seven decimals and cut to a few characters.
 std::string SzSpeed(double rSpeed, int cch) {
   char sz[64];
@@ -67,7 +55,7 @@ void PrintObjectColumns(int obj, bool fLong) {
   if (FCusp(obj))
     PrintSz("    ");
   else
-    PrintF(" (%c)", Dignify(obj, SignOfLongitude(cp0.rgObjLon[obj]))[0]);
+    PrintF(" (%c)", Dignify(obj, SignOfLon(cp0.rgObjLon[obj]))[0]);
   PrintHouseColumn(house);
   if (FCusp(obj))
     PrintSz("    ");

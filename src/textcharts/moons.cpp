@@ -8,6 +8,7 @@
 
 #include "calc/aspects.h"
 #include "calc/cast.h"
+#include "calc/cast_results.h"
 #include "calc/eclipse.h"
 #include "core/base/angles.h"
 #include "core/model/objects.h"
@@ -26,19 +27,15 @@ namespace {
 constexpr int objFirstMoonPlanet = objMars;
 constexpr int objLastMoonPlanet = objPluto;
 constexpr int cMoonPlanets = objLastMoonPlanet - objFirstMoonPlanet + 1;
-constexpr double rKmPerAU = 149597870.7;
 constexpr double rQuarter = 90.0;
 constexpr double rPercent = 100.0;
 constexpr double rStrongPercent = 75.0;  // Lead and close values this far from 0 take the colour of their angle.
-constexpr int nSecPerMin = 60;
-constexpr int nSecPerDeg = 3600;
 constexpr int nSecondsPerBand = 9000;
 constexpr int nLastBand = 2;
 constexpr int nPlainAspectLimit = 3;  // Without -B0 only the strongest aspects count.
 constexpr int nCentricTitleSeconds = 22;
 constexpr int nCentricTitle = 15;
 constexpr char chBoxVertical = static_cast<char>(0xB3);
-constexpr char chDegree = static_cast<char>(0xF8);
 
 // One cast kept for the chart: positions and the vectors they came from.
 struct MoonRecord {
@@ -193,11 +190,6 @@ int Motion(int obj) {
   return static_cast<int>(RSgn(cp0.rgObjDir[obj]));
 }
 
-// A position as event lines show it: in parallel mode the value the parallel compared.
-double RShown(int obj) {
-  return us.fParallels ? RParallelValue(cp0.rgObjLon[obj], cp0.rgObjLat[obj]) : cp0.rgObjLon[obj];
-}
-
 // One precise conjunction candidate: body b (named q) and moon m. True when it printed a line.
 bool FPrintConjunction(int q, int b, int m, double factor) {
   const double s = RApparentRadius(m) + RApparentRadius(b);
@@ -258,14 +250,6 @@ int GridAspect(int a, int b, int* orb) {
   return grid->rgGridNam[lo][hi];
 }
 
-void PrintOrbLine(int v) {
-  const int a = std::abs(v);
-  AnsiColor(v < 0 ? kMainA[1] : kMainA[2]);
-  const char chSign = us.fAppSepOrbs ? (v < 0 ? 'a' : 's') : (v < 0 ? '-' : '+');
-  PrintF(" - orb: %c%d%c%02d'", chSign, a / nSecPerDeg, us.nCharMode ? chDegree : ':', a % nSecPerDeg / nSecPerMin);
-  if (is.fShowSeconds) PrintF("%02d\"", a % nSecPerMin);
-}
-
 int BandOf(int v) {
   return std::min(std::abs(v) / nSecondsPerBand, nLastBand);
 }
@@ -273,8 +257,9 @@ int BandOf(int v) {
 // One aspect line of sections 3 and 4, with the notes of the in-day search and the interpretation, which take the
 // pair in the order (eventFirst, eventSecond).
 void PrintMoonAspect(int first, int asp, int second, int v, int eventFirst, int eventSecond) {
-  PrintAspect(first, RShown(first), Motion(first), asp, second, RShown(second), Motion(second), 'a');
-  PrintOrbLine(v);
+  PrintAspect(first, RShownPosition(cp0, first), Motion(first), asp, second, RShownPosition(cp0, second),
+              Motion(second), 'a');
+  PrintOrbText(" - orb: ", v);
   const int fInterpret = us.fShowInterpretation;
   us.fShowInterpretation = 0;
   PrintInDayEvent(eventFirst, asp, eventSecond, -1);

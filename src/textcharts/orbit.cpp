@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double rKmPerAu = 149597870.7;
 constexpr double rAuPerLightYear = 63241.07708427;
 
 // Objects without a place in space of their own: Fortune, Vertex, East Point and the cusps; with the built-in
@@ -37,7 +36,7 @@ void PrintCoordinates(int obj, double rScale, bool fMetric) {
   const PT3R& pt = space[obj];
   double x = pt.x / rScale, y = pt.y / rScale, z = pt.z / rScale;
   double len = std::sqrt(x * x + y * y + z * z);
-  if (fMetric) len *= rKmPerAu;
+  if (fMetric) len *= rKmPerAU;
   if (is.fShowSeconds)
     PrintF(" %12.7f %12.7f %12.7f %12.7f", x, y, z, len);
   else

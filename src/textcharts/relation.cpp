@@ -7,6 +7,7 @@
 #include "calc/aspects.h"
 #include "calc/calendar.h"
 #include "calc/cast.h"
+#include "calc/cast_results.h"
 #include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/model/consts.h"
@@ -23,7 +24,6 @@ constexpr double rHalfCircle = 180.0;
 constexpr double rQuarterCircle = 90.0;
 constexpr double rDegPerHouse = 30.0;
 constexpr double rHoursPerDay = 24.0;
-constexpr double rDegPerHour = 15.0;
 constexpr int houseMidheaven = 10;
 constexpr int houseAscendant = 1;
 
@@ -56,16 +56,6 @@ double RLinear(double a, double b, double f) {
 double RGeoLongitude(double lon) {
   lon = Mod(lon);
   return lon > rHalfCircle ? lon - 2.0 * rHalfCircle : lon;
-}
-
-// The zone in force for a chart: local mean time is the place's own, and automatic daylight takes the hours in
-// force now.
-double RZoneResolved(const ChartInfo& ci) {
-  return ci.rZone == rZoneLMT ? ci.rLongitude / rDegPerHour : ci.rZone;
-}
-
-double RDaylightResolved(const ChartInfo& ci) {
-  return ci.rDaylight == rDstAuto ? static_cast<double>(is.nAutoDstHours) : ci.rDaylight;
 }
 
 // Chart 2 of a progression: chart 1 progressed to chart 2's moment.
@@ -112,8 +102,9 @@ void SetMidpointMoment(double T1, double T2, double f) {
   const double day = std::floor(e) + rJD1900;
   const double hoursUT = (e - std::floor(e)) * rHoursPerDay;
   is.rJulianDay = day;
-  ciCore.rDaylight = RLinear(RDaylightResolved(ciMain), RDaylightResolved(ciTwin), f);
-  ciCore.rZone = RLinear(RZoneResolved(ciMain), RZoneResolved(ciTwin), f);
+  ciCore.rDaylight = RLinear(RDaylightResolved(ciMain.rDaylight), RDaylightResolved(ciTwin.rDaylight), f);
+  ciCore.rZone =
+      RLinear(RZoneResolved(ciMain.rZone, ciMain.rLongitude), RZoneResolved(ciTwin.rZone, ciTwin.rLongitude), f);
   // Kept to the millisecond: the moment comes through centuries, whose residue would show 11:00 as 10:59:59.
   constexpr double rMsPerHour = 3600000.0;
   ciCore.rTime = std::round((hoursUT - (ciCore.rZone - ciCore.rDaylight)) * rMsPerHour) / rMsPerHour;
@@ -223,48 +214,6 @@ double RParallelValue(double lon, double lat) {
   return DeclinationOf(lon, lat);
 }
 
-CastResults SaveCastResults() {
-  CastResults s;
-  s.cp = cp0;
-  s.space = space;
-  s.rCenturies = is.rCenturies;
-  s.rJulianDay = is.rJulianDay;
-  s.rProgressTargetJD = is.rProgressTargetJD;
-  s.rProgressedCenturies = is.rProgressedCenturies;
-  s.rMidheaven = is.rMidheaven;
-  s.rAscendant = is.rAscendant;
-  s.rEastPoint = is.rEastPoint;
-  s.rVertex = is.rVertex;
-  s.rRAMC = is.rRAMC;
-  s.rObliquity = is.rObliquity;
-  s.rMeridianRA = is.rMeridianRA;
-  s.rMeridianDecl = is.rMeridianDecl;
-  s.rSiderealDiff = is.rSiderealDiff;
-  s.rZodiacShiftUsed = is.rZodiacShiftUsed;
-  s.rNutation = is.rNutation;
-  s.nHouseSystemUsed = is.nHouseSystemUsed;
-  s.nCastContext = is.nCastContext;
-  return s;
-}
-
-void RestoreCastResults(const CastResults& s) {
-  cp0 = s.cp;
-  space = s.space;
-  is.rCenturies = s.rCenturies;
-  is.rJulianDay = s.rJulianDay;
-  is.rProgressTargetJD = s.rProgressTargetJD;
-  is.rProgressedCenturies = s.rProgressedCenturies;
-  is.rMidheaven = s.rMidheaven;
-  is.rAscendant = s.rAscendant;
-  is.rEastPoint = s.rEastPoint;
-  is.rVertex = s.rVertex;
-  is.rRAMC = s.rRAMC;
-  is.rObliquity = s.rObliquity;
-  is.rMeridianRA = s.rMeridianRA;
-  is.rMeridianDecl = s.rMeridianDecl;
-  is.rSiderealDiff = s.rSiderealDiff;
-  is.rZodiacShiftUsed = s.rZodiacShiftUsed;
-  is.rNutation = s.rNutation;
-  is.nHouseSystemUsed = s.nHouseSystemUsed;
-  is.nCastContext = s.nCastContext;
+double RShownPosition(const ChartPoints& cp, int obj) {
+  return us.fParallels ? RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]) : cp.rgObjLon[obj];
 }

@@ -25,8 +25,7 @@
 namespace {
 
 constexpr int nSecPerMin = 60;
-constexpr int nSecPerDeg = 3600;
-constexpr int nSecPerSign = 30 * nSecPerDeg;
+constexpr int nSecPerSign = 30 * nSecondsPerDegree;
 constexpr double rPowerScale = 1000.0;
 constexpr int nDisplayBase = 130;                         // Sort keys weigh the first position by this.
 constexpr int nAspectBase = nDisplayBase * nDisplayBase;  // ... and the aspect by this.
@@ -35,19 +34,9 @@ constexpr int nWideOrbDegrees = 100;
 constexpr char chBoxCross = static_cast<char>(0xC5);
 constexpr char chBoxVertical = static_cast<char>(0xB3);
 constexpr char chBoxHorizontal = static_cast<char>(0xC4);
-constexpr char chDegree = static_cast<char>(0xF8);
 
 int CountCharts() {
   return us.nRelationMode <= relWheel3 && us.nRelationMode >= relWheel6 ? 1 - us.nRelationMode : 2;
-}
-
-int SignOfLon(double lon) {
-  return std::clamp(static_cast<int>(std::floor(Mod(lon) / 30.0)) + 1, static_cast<int>(signAries),
-                    static_cast<int>(signPisces));
-}
-
-int SignColor(int sign) {
-  return kObjA[objFirstCusp - 1 + sign];
 }
 
 int MotionOf(double speed) {
@@ -62,13 +51,6 @@ std::vector<int> ObjectsShown() {
     if (FValidObj(obj) && obj <= is.nObjectMax && !ignore[obj]) objs.push_back(obj);
   }
   return objs;
-}
-
-std::array<int, cObj> DisplayPositions() {
-  std::array<int, cObj> pos{};
-  for (int n = 0; n < cObj; n++)
-    if (FValidObj(rgobjList[n])) pos[rgobjList[n]] = n;
-  return pos;
 }
 
 // The largest distance between an object's positions in any two of the charts.
@@ -126,16 +108,6 @@ void PrintListingHeading(int cChart) {
   PrintSz("Delta\n");
 }
 
-// The sign character of an orb: applying or separating with -aa, else its sign.
-char ChOrbSign(int orbSeconds) {
-  if (us.fAppSepOrbs) return orbSeconds < 0 ? 'a' : 's';
-  return orbSeconds < 0 ? '-' : '+';
-}
-
-char ChDegreeMark() {
-  return us.nCharMode ? chDegree : ' ';
-}
-
 void PrintSeparator(bool fRule) {
   AnsiColor(kNormal);
   PrintCh(us.nCharMode ? (fRule ? chBoxCross : chBoxVertical) : '|');
@@ -151,7 +123,7 @@ void PrintGridCell(int x, int y, int line) {
   // follows the colour there; an HTML page takes its colour from the last call, so reverse goes first.
   const bool fReverse = x == y, fTerminal = is.nHtmlState == 0;
   if (fReverse && !fTerminal) AnsiColor(kReverse);
-  AnsiColor(fMid ? SignColor(std::clamp(static_cast<int>(g), 1, static_cast<int>(cSign))) : kAspA[g]);
+  AnsiColor(fMid ? KSignA(std::clamp(static_cast<int>(g), 1, static_cast<int>(cSign))) : kAspA[g]);
   if (fReverse && fTerminal) AnsiColor(kReverse);
   if (g == 0) {
     PrintSz("   ");
@@ -159,11 +131,11 @@ void PrintGridCell(int x, int y, int line) {
     PrintF("%.3s", fMid ? szSignName[g] : SzAspectAbbrev(g));
   } else if (line == 3) {
     if (fMid)
-      PrintF("%2d%c", a / nSecPerDeg, ChDegreeMark());
-    else if (a / nSecPerDeg >= nWideOrbDegrees)
-      PrintF("%3d", a / nSecPerDeg);
+      PrintF("%2d%c", a / nSecondsPerDegree, ChDegreeBox(' '));
+    else if (a / nSecondsPerDegree >= nWideOrbDegrees)
+      PrintF("%3d", a / nSecondsPerDegree);
     else
-      PrintF("%c%2d", ChOrbSign(v), a / nSecPerDeg);
+      PrintF("%c%2d", ChOrbSign(v), a / nSecondsPerDegree);
   } else if (line == 4) {
     PrintF("%02d'", a / nSecPerMin % nSecPerMin);
   } else {
@@ -175,7 +147,7 @@ void PrintGridCell(int x, int y, int line) {
 void PrintRowLabel(int y, int line) {
   const double lon = cp1.rgObjLon[y];
   const int sign = SignOfLon(lon);
-  const double within = lon - (sign - 1) * 30.0;
+  const double within = lon - (sign - 1) * rDegreesPerSign;
   if (line == 1) {
     if (us.nCharMode)
       PrintTab(chBoxHorizontal, 3);
@@ -187,9 +159,9 @@ void PrintRowLabel(int y, int line) {
     AnsiColor(kObjA[y]);
     PrintF("%-3.3s", szObjDisp[y].c_str());
   } else {
-    AnsiColor(SignColor(sign));
+    AnsiColor(KSignA(sign));
     if (line == 3)
-      PrintF("%2d%c", static_cast<int>(within), ChDegreeMark());
+      PrintF("%2d%c", static_cast<int>(within), ChDegreeBox(' '));
     else if (line == 4)
       PrintF("%.3s", szSignName[sign]);
     else
@@ -210,15 +182,15 @@ void PrintGridColumnHeading(const std::vector<int>& objs) {
   for (int x : objs) {
     PrintSeparator(false);
     const int sign = SignOfLon(cp2.rgObjLon[x]);
-    AnsiColor(SignColor(sign));
-    PrintF("%2d%c", static_cast<int>(cp2.rgObjLon[x] - (sign - 1) * 30.0), ChDegreeMark());
+    AnsiColor(KSignA(sign));
+    PrintF("%2d%c", static_cast<int>(cp2.rgObjLon[x] - (sign - 1) * rDegreesPerSign), ChDegreeBox(' '));
   }
   AnsiColor(kNormal);
   PrintSz("\nV  ");
   for (int x : objs) {
     PrintSeparator(false);
     const int sign = SignOfLon(cp2.rgObjLon[x]);
-    AnsiColor(SignColor(sign));
+    AnsiColor(KSignA(sign));
     PrintF("%.3s", szSignName[sign]);
   }
   if (is.fShowSeconds) {
@@ -227,8 +199,8 @@ void PrintGridColumnHeading(const std::vector<int>& objs) {
     for (int x : objs) {
       PrintSeparator(false);
       const int sign = SignOfLon(cp2.rgObjLon[x]);
-      AnsiColor(SignColor(sign));
-      PrintF("%02d'", static_cast<int>((cp2.rgObjLon[x] - (sign - 1) * 30.0) * nSecPerMin) % nSecPerMin);
+      AnsiColor(KSignA(sign));
+      PrintF("%02d'", static_cast<int>((cp2.rgObjLon[x] - (sign - 1) * rDegreesPerSign) * nSecPerMin) % nSecPerMin);
     }
   }
   AnsiColor(kNormal);
@@ -243,7 +215,7 @@ struct RelAspect {
 };
 
 int64_t WholeSeconds(double lon) {
-  return static_cast<int64_t>(Mod(lon) * nSecPerDeg);
+  return static_cast<int64_t>(Mod(lon) * nSecondsPerDegree);
 }
 
 int64_t AspectKey(const RelAspect& r, const std::array<int, cObj>& dpos) {
@@ -259,28 +231,6 @@ int64_t AspectKey(const RelAspect& r, const std::array<int, cObj>& dpos) {
     case 8: return -WholeSeconds(Midpoint(lonY, lonX));
     default: return r.power;
   }
-}
-
-double RCloseness(double orbDegrees, double maxOrb) {
-  if (!(maxOrb > 0.0)) return 0.0;
-  return 1.0 - std::clamp(std::fabs(orbDegrees) / maxOrb, 0.0, 1.0);
-}
-
-int NAspectPower(int y, int x, int asp, int orbSeconds) {
-  const double w =
-      rObjInf[std::min(y, static_cast<int>(objStarsEntry))] + rObjInf[std::min(x, static_cast<int>(objStarsEntry))];
-  const double power =
-      w * rAspInf[asp] * 0.5 * RCloseness(orbSeconds / static_cast<double>(nSecPerDeg), GetOrb(x, y, asp));
-  int P = NTruncate(power * rPowerScale);
-  if (FHookOn(us.szHookAspPower)) {
-    ExpSetN(varW, y);
-    ExpSetN(varX, asp);
-    ExpSetN(varY, x);
-    ExpSetN(varZ, P);
-    RunHook(us.szHookAspPower);
-    P = NHookGet(varZ, P);
-  }
-  return P;
 }
 
 std::vector<RelAspect> CollectAspects(const std::vector<int>& objs) {
@@ -306,24 +256,11 @@ std::vector<RelAspect> CollectAspects(const std::vector<int>& objs) {
   return list;
 }
 
-// Positions as an event line shows them: longitudes, or in parallel mode the values the parallel compared.
-double RShown(const ChartPoints& cp, int obj) {
-  return us.fParallels ? RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]) : cp.rgObjLon[obj];
-}
-
-void PrintOrb(int orbSeconds) {
-  const int a = std::abs(orbSeconds);
-  AnsiColor(orbSeconds < 0 ? kMainA[1] : kMainA[2]);
-  PrintF("- orb: %c%d%c%02d'", ChOrbSign(orbSeconds), a / nSecPerDeg, us.nCharMode ? chDegree : ':',
-         a / nSecPerMin % nSecPerMin);
-  if (is.fShowSeconds) PrintF("%02d\"", a % nSecPerMin);
-}
-
 void PrintAspectLine(int n, const RelAspect& r) {
   PrintF("%3d: ", n);
-  PrintAspect(r.y, RShown(cp1, r.y), MotionOf(cp1.rgObjDir[r.y]), r.asp, r.x, RShown(cp2, r.x),
+  PrintAspect(r.y, RShownPosition(cp1, r.y), MotionOf(cp1.rgObjDir[r.y]), r.asp, r.x, RShownPosition(cp2, r.x),
               MotionOf(cp2.rgObjDir[r.x]), 'A');
-  PrintOrb(r.orb);
+  PrintOrbText("- orb: ", r.orb);
   AnsiColor(kMainA[5]);
   PrintF(" - power: %5.2f\n", r.power / rPowerScale);
   AnsiColor(kNormal);
@@ -477,7 +414,7 @@ void ChartMidpointRelation() {
   for (const RelMidpoint& m : list) {
     if (!FMidpointKept(m)) continue;
     signCounts[m.key / nSecPerSign + 1 <= cSign ? m.key / nSecPerSign + 1 : cSign]++;
-    totalSpan += static_cast<long>(m.span * nSecPerDeg);
+    totalSpan += static_cast<long>(m.span * nSecondsPerDegree);
     count++;
     if (us.fShowInterpretation) {
       InterpretMidpointRelation(m.i, m.k);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/cast.h"
+#include "calc/cast_results.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/model/records.h"
@@ -17,7 +18,6 @@
 #include "core/text/format.h"
 #include "core/text/output.h"
 #include "textcharts/charts.h"
-#include "textcharts/relation.h"
 #include "textcharts/searches/common.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/calendar.h"
 #include "calc/clock.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
@@ -24,7 +25,6 @@ constexpr double rOnOwnCusp = 1.0 / 120.0;  // A cusp object this close to its c
 constexpr int cchSlot = 14;                 // Slot width; 4 more with seconds.
 constexpr int cchCenter = 29;               // Centre width; 8 more with seconds.
 constexpr int nCenterItems = 9;             // Items 0..8 of the centre block.
-constexpr double rHoursPerDegree = 1.0 / 15.0;
 
 using Slots = std::array<std::array<int, cRowsMax>, cSign + 1>;  // Boxes 1..12.
 
@@ -112,19 +112,10 @@ Slots FillSlots(int n) {
   return slots;
 }
 
-char ChDaylight(double rDaylight) {
-  if (rDaylight == 0.0) return 'S';
-  if (rDaylight == 1.0) return 'D';
-  if (rDaylight == rDstAuto) return is.nAutoDstHours ? 'D' : 'S';
-  return 'A';
-}
-
 // Universal time of the chart: local mean time counts as the longitude's hours, automatic daylight as the offset in
 // force now, and the sum is brought into one day.
 double RUniversalHours(const ChartInfo& ci) {
-  double zone = ci.rZone == rZoneLMT ? ci.rLongitude * rHoursPerDegree : ci.rZone;
-  double daylight = ci.rDaylight == rDstAuto ? is.nAutoDstHours : ci.rDaylight;
-  double ut = std::fmod(ci.rTime + zone - daylight, 24.0);
+  double ut = std::fmod(ci.rTime + RZoneResolved(ci.rZone, ci.rLongitude) - RDaylightResolved(ci.rDaylight), 24.0);
   if (ut < 0.0) ut += 24.0;
   return std::isfinite(ut) ? ut : 0.0;
 }

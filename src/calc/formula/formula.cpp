@@ -149,7 +149,6 @@ namespace {
 
 constexpr double rGaussK = 0.01720209;    // Gaussian gravitational constant, radians per day.
 constexpr double rLightDays = 0.0057756;  // Light time in days per AU.
-constexpr double rMoonDistance = 0.0026;  // Mean distance of the Moon, AU.
 constexpr int cKeplerSteps = 5;
 constexpr double rMaxEccentricity = 0.99;
 constexpr int objLastFormula = objPoseidon;  // The engine knows no object beyond the Uranians.
@@ -357,6 +356,6 @@ void ComputeLunar(double* moonLon, double* moonLat, double* nodeLon, double* nod
   *nodeLat = 0.0;
 
   const double lm = lon / 3600.0 * rDegRad, bm = *moonLat * rDegRad;
-  space[objMoon] = PT3R{rMoonDistance * std::cos(bm) * std::cos(lm), rMoonDistance * std::cos(bm) * std::sin(lm),
-                        rMoonDistance * std::sin(bm)};
+  space[objMoon] = PT3R{rMoonDistAU * std::cos(bm) * std::cos(lm), rMoonDistAU * std::cos(bm) * std::sin(lm),
+                        rMoonDistAU * std::sin(bm)};
 }

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr double rEngineEpoch = 2433282.0;  // Julian date of engine day 0.
-constexpr double rNever = -1e30;            // A time that no call uses.
+constexpr double rNever = -1e30;  // A time that no call uses.
 constexpr double rArcsec = 3600.0;
 constexpr double rSecondsDay = 86400.0;
 constexpr double rLightTime = 0.0057683;  // Days per AU, with the sign of a correction.

@@ -10,13 +10,13 @@
 
 #include "core/base/angles.h"
 #include "core/files/file_search.h"
+#include "core/model/consts.h"
 #include "core/model/settings.h"
 #include "core/text/messages.h"
 
 namespace {
 
-constexpr double rEngineEpoch = 2433282.0;  // Julian date of engine day 0.
-constexpr double rNoBase = -1e30;           // A base time that no date reaches.
+constexpr double rNoBase = -1e30;  // A base time that no date reaches.
 constexpr int nNoFile = -10000;
 constexpr long cDaysPerFile = 100000;
 constexpr long cDaysPerRecord = 80;

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr double rJ2000 = 2451545.0;
 enum { markNumber = 1, markName = 2, markBoth = 3 };
 
 // The star enumerator's place in the catalogue, and the last star it delivered.

@@ -42,6 +42,3 @@ struct SwissText {
 
 // Shows the library's message of a failed call, once per action.
 void SwissReportError(const std::string& szMessage);
-
-// The ten-parsec distance of absolute magnitudes, AU.
-inline constexpr double rTenParsecsAU = 2062648.062471;

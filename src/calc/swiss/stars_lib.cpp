@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double rJ2000 = 2451545.0;
-constexpr double rPrecessionPerDay = 3.8255282712408855e-05;  // Degrees of longitude a day.
 // The name to look up for star i (1..47), in a buffer with room for the catalogue text that the library writes back.
 void SearchName(int i, SwissText& name) {
   std::strncpy(name.Data(), SzStarName(i), name.rgch.size() - 1);

@@ -125,11 +125,6 @@ void RecToSph3(double x, double y, double z, double* lon, double* lat) {
   *lat = b > rHalfCircle ? b - rCircle : b;
 }
 
-void RecToPol(double x, double y, double* angle, double* r) {
-  *r = std::sqrt(x * x + y * y);
-  *angle = RAngle(x, y);
-}
-
 void CoorXform(double* lon, double* lat, double tilt) {
   double l = Rad(*lon), b = Rad(*lat), t = Rad(tilt);
   CoorXformFast(lon, lat, std::sin(l), std::cos(l), std::sin(b), std::cos(b), std::sin(t), std::cos(t));

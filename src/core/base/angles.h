@@ -77,8 +77,6 @@ void SphRatio(double lon1, double lat1, double lon2, double lat2, double r, doub
 // latitude in -90..90.
 void SphToRec(double r, double lon, double lat, double* x, double* y, double* z);
 void RecToSph3(double x, double y, double z, double* lon, double* lat);
-// Distance from the origin and polar angle in radians (0..2 pi) of a point in the plane.
-void RecToPol(double x, double y, double* angle, double* r);
 
 // Turns a spherical position in place about the x axis by tilt degrees. With tilt the obliquity this takes
 // ecliptic longitude and latitude to right ascension and declination; minus the obliquity goes back.

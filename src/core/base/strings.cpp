@@ -40,37 +40,15 @@ char ChUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-int CchSz(const char* sz) {
-  return static_cast<int>(std::strlen(sz));
-}
-
 int NCompareSz(const char* a, const char* b) {
   for (; *a && *a == *b; a++, b++) {
   }
   return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
 }
 
-int NCompareSzI(const char* a, const char* b) {
-  for (; *a && ChUpper(*a) == ChUpper(*b); a++, b++) {
-  }
-  return static_cast<unsigned char>(ChUpper(*a)) - static_cast<unsigned char>(ChUpper(*b));
-}
-
-bool FEqRgch(const char* s, const char* t, int n, bool fFold) {
-  for (int i = 0; i < n; i++) {
-    if (s[i] == '\0') return false;
-    char a = fFold ? ChUpper(s[i]) : s[i];
-    char b = fFold ? ChUpper(t[i]) : t[i];
-    if (a != b) return false;
-  }
-  return true;
-}
-
 bool FMatchSz(std::string_view typed, std::string_view name) {
-  if (typed.size() > name.size()) return false;
-  for (size_t i = 0; i < typed.size(); i++)
-    if (ChUpper(typed[i]) != ChUpper(name[i])) return false;
-  return typed.size() == name.size() || typed.size() >= static_cast<size_t>(cchPrefixMin);
+  return FCompareSzSubI(typed, name) &&
+         (typed.size() == name.size() || typed.size() >= static_cast<size_t>(cchPrefixMin));
 }
 
 bool FCompareSzSubI(std::string_view a, std::string_view b) {
@@ -98,21 +76,6 @@ const char* SzInList(const char* word, const char* list, int* index) {
 
 void UpperRgch(char* buf, int n) {
   for (int i = 0; i < n; i++) buf[i] = ChUpper(buf[i]);
-}
-
-void ClearB(void* buf, int n) {
-  if (n > 0) std::memset(buf, 0, static_cast<size_t>(n));
-}
-
-void CopyRgb(const void* src, void* dst, int n) {
-  if (n > 0) std::memmove(dst, src, static_cast<size_t>(n));
-}
-
-void CopyRgchToSz(const char* src, int n, char* dst, int size) {
-  int cch = n < size - 1 ? n : size - 1;
-  if (cch < 0) cch = 0;
-  std::memcpy(dst, src, static_cast<size_t>(cch));
-  dst[cch] = '\0';
 }
 
 std::string FormatR(double value, int n) {

@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
+// The degree signs of the two 8-bit character sets that text output knows.
+inline constexpr char chDegree437 = static_cast<char>(0xF8);     // Code page 437.
+inline constexpr char chDegreeLatin1 = static_cast<char>(0xB0);  // Latin-1.
+
 // printf into a std::string of whatever length the text needs.
 std::string SzPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string SzVPrintf(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
-int CchSz(const char* sz);
-// Difference of the first differing bytes, 0 when equal; the I form folds case.
+// Difference of the first differing bytes, 0 when equal.
 int NCompareSz(const char* a, const char* b);
-int NCompareSzI(const char* a, const char* b);
-// True when s has at least n characters and its first n equal those of t (folded with fFold).
-bool FEqRgch(const char* s, const char* t, int n, bool fFold);
 // The rule for typed names: typed matches name when every character of typed equals name's (folded) and name
 // ends there too, or typed has at least 3 characters. So "Sun" and "SUN" match "Sunday"; "Su" matches only "Su".
 bool FMatchSz(std::string_view typed, std::string_view name);
@@ -28,10 +28,6 @@ const char* SzInList(const char* word, const char* list, int* index);
 
 char ChUpper(char c);
 void UpperRgch(char* buf, int n);
-void ClearB(void* buf, int n);
-void CopyRgb(const void* src, void* dst, int n);
-// Copies min(n, size - 1) characters and ends dst with NUL.
-void CopyRgchToSz(const char* src, int n, char* dst, int size);
 
 // value with |n| decimals and the trailing zeros removed; n > 0 keeps one zero after a bare point ("3.0"),
 // n < 0 drops the bare point ("3").

@@ -57,13 +57,6 @@ void ChartFromClock() {
   ciCore = ci;
 }
 
-// The letter of a daylight offset in the atlas line: S standard, D daylight, A any other offset.
-char ChDaylight(double rDst) {
-  if (rDst == rDstAuto) return is.nAutoDstHours ? 'D' : 'S';
-  if (rDst == 0.0) return 'S';
-  return rDst == 1.0 ? 'D' : 'A';
-}
-
 void PrintPromptBanner() {
   AnsiColor(kMainA[1]);
   PrintF("** %s version %s ", szAppName, szVersionCore);

@@ -49,7 +49,7 @@ void Error(const std::string& sz) {
 }
 
 unsigned char ChFold(unsigned char ch, bool fFold) {
-  return fFold && ch >= 'a' && ch <= 'z' ? static_cast<unsigned char>(ch - 'a' + 'A') : ch;
+  return fFold ? static_cast<unsigned char>(ChUpper(static_cast<char>(ch))) : ch;
 }
 
 int16_t Cell(int value) {

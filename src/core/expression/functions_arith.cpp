@@ -10,6 +10,7 @@
 #include "core/base/angles.h"
 #include "core/base/colors.h"
 #include "core/expression/functions.h"
+#include "core/expression/variables.h"
 #include "core/model/consts.h"
 
 namespace {

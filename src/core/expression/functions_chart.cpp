@@ -9,6 +9,7 @@
 #include "calc/houses.h"
 #include "core/base/angles.h"
 #include "core/expression/functions.h"
+#include "core/expression/variables.h"
 #include "core/model/consts.h"
 #include "core/model/objects.h"
 #include "core/model/records.h"

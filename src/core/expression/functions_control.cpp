@@ -9,6 +9,7 @@
 #include "core/driver/driver.h"
 #include "core/expression/eval.h"
 #include "core/expression/functions.h"
+#include "core/expression/variables.h"
 #include "core/model/tables.h"
 
 namespace {

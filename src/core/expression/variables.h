@@ -2,6 +2,7 @@
 // of hooks. They persist for the whole process; only ExpInit clears them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // One value of the expression language: an integer or a real, by the flag.

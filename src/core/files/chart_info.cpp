@@ -24,15 +24,13 @@ namespace {
 constexpr double rSecondsPerUnit = 3600.0;  // Seconds in an hour, or arc seconds in a degree.
 constexpr long long nSecondsPerMinute = 60;
 constexpr double rMinutesPerUnit = 60.0;
-constexpr double rDegreesPerSign = 30.0;
 constexpr double rDegreesPerHour = 15.0;  // Longitude west / 15 is the zone of local mean time.
 constexpr double rDaylightStandard = 0.0;
 constexpr double rDaylightSummer = 1.0;
-constexpr double rMoonDistanceFormula = 0.0026;  // AU: the Moon's distance when the formulas give no vector.
-constexpr double rStarDistanceMark = 999.0;      // Written as the distance of a fixed star.
-constexpr int cmodeAscii = 0;                    // us.nCharMode of plain ASCII text.
-constexpr int objLastWrittenMin = objLastCusp;   // Positions files always reach the last house cusp.
-constexpr int objWideName1 = 66;                 // Objects whose names need six letters to stay distinct.
+constexpr double rStarDistanceMark = 999.0;     // Written as the distance of a fixed star.
+constexpr int cmodeAscii = 0;                   // us.nCharMode of plain ASCII text.
+constexpr int objLastWrittenMin = objLastCusp;  // Positions files always reach the last house cusp.
+constexpr int objWideName1 = 66;                // Objects whose names need six letters to stay distinct.
 constexpr int objWideName2 = 128;
 
 const char* SzMonthOf(int month) {
@@ -73,7 +71,7 @@ void WriteChartInfo(FILE* file) {
 // cast it, and a mark for the stars.
 double RDistanceOf(int obj) {
   if (obj >= cObjNoStar) return rStarDistanceMark;
-  if (obj == objMoon && !us.fUseEphemFiles) return rMoonDistanceFormula;
+  if (obj == objMoon && !us.fUseEphemFiles) return rMoonDistAU;
   const PT3R& pt = space[static_cast<size_t>(obj)];
   return std::sqrt(pt.x * pt.x + pt.y * pt.y + pt.z * pt.z);
 }
@@ -127,7 +125,8 @@ void WritePositions(FILE* file) {
   WriteComments(file, "; ");
 }
 
-// An hour or angle as D.MM, cut to the whole minute (never rounded up into the next degree or hour).
+// An hour or angle as D.MM, cut to the whole minute, not rounded; only a value a hair below a whole second counts as
+// that second (NWholeSeconds), so 1:59:59.9 stays 1.59.
 std::string SzOldDegMin(double x) {
   constexpr double rOldLimit = 1.0e6;
   if (!std::isfinite(x) || std::fabs(x) > rOldLimit) x = 0.0;

@@ -16,6 +16,17 @@ inline constexpr double rDegRad = rPi / 180.0;  // Degrees to radians.
 inline constexpr double rRadDeg = 180.0 / rPi;
 inline constexpr double rJD1900 = 2415020.0;  // Julian day of the epoch of the time in centuries.
 inline constexpr double rDaysCentury = 36525.0;
+inline constexpr double rDegreesPerSign = 30.0;
+inline constexpr int nSecondsPerDegree = 3600;     // Seconds of arc.
+inline constexpr double rJ2000 = 2451545.0;        // Julian day of the standard epoch J2000.
+inline constexpr double rEngineEpoch = 2433282.0;  // Julian day of day 0 of the built-in series engine.
+
+// Astronomical numbers in AU and kilometres.
+inline constexpr double rKmPerAU = 149597870.7;
+inline constexpr double rTenParsecsAU = 2062648.062471;  // The distance of absolute magnitudes.
+inline constexpr double rMoonDistAU = 0.0026;            // The Moon's mean distance from the Earth.
+// The general precession in longitude, degrees a day: the yearly drift of the fixed stars.
+inline constexpr double rPrecessionPerDay = 3.8255282712408855e-05;
 
 // Objects.
 enum {

@@ -1,40 +1,22 @@
 #include "core/model/objects.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/base/angles.h"
+#include "core/base/strings.h"
+#include "core/model/lookup.h"
+#include "core/model/records.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 
 namespace {
 
-constexpr char ChFold(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
+constexpr int cchColonForm = 3;  // "Jup:" stands for the object whose name begins "Jup".
 
-constexpr int cchMatchPrefix = 3;  // A typed prefix must have at least this many characters.
-
-// The typed text matches the name when every character equals the name's at the same place, folded, and either
-// the name ends there too or the text is long enough to stand for a prefix.
-bool FMatchName(std::string_view szTyped, std::string_view szName) {
-  if (szTyped.size() > szName.size()) return false;
-  for (std::size_t i = 0; i < szTyped.size(); i++)
-    if (ChFold(szTyped[i]) != ChFold(szName[i])) return false;
-  return szTyped.size() == szName.size() || szTyped.size() >= cchMatchPrefix;
-}
-
-// "Jup:" stands for the object whose name begins "Jup".
 bool FMatchColonForm(std::string_view szTyped, std::string_view szName) {
-  if (szTyped.size() < cchMatchPrefix + 1 || szTyped[cchMatchPrefix] != ':' || szName.size() < cchMatchPrefix)
-    return false;
-  for (int i = 0; i < cchMatchPrefix; i++)
-    if (ChFold(szTyped[i]) != ChFold(szName[i])) return false;
-  return true;
-}
-
-int LookupAlias(const StrLook* rgLook, std::string_view sz) {
-  for (const StrLook* p = rgLook; p->nValue >= 0; p++)
-    if (FMatchName(sz, p->szName)) return p->nValue;
-  return -1;
+  return szTyped.size() > cchColonForm && szTyped[cchColonForm] == ':' &&
+         FCompareSzSubI(szTyped.substr(0, cchColonForm), szName);
 }
 
 bool FValidCustom(int obj) {
@@ -59,6 +41,29 @@ void MarkPair(std::string& sz, int nPlace, int sign, int sign1, int sign2, char 
 
 }  // namespace
 
+int SignOfLon(double lon) {
+  if (!std::isfinite(lon)) return signAries;
+  return std::clamp(static_cast<int>(Mod(lon) / rDegreesPerSign) + 1, static_cast<int>(signAries),
+                    static_cast<int>(signPisces));
+}
+
+double RCloseness(double orb, double maxOrb) {
+  if (!(maxOrb > 0.0)) return 0.0;
+  const double f = std::fabs(orb) / maxOrb;
+  return std::isfinite(f) ? 1.0 - std::clamp(f, 0.0, 1.0) : 0.0;
+}
+
+std::array<int, cObj> DisplayPositions() {
+  std::array<int, cObj> rgpos{};
+  for (int k = 0; k < cObj; k++)
+    if (FValidObj(rgobjList[k])) rgpos[rgobjList[k]] = k;
+  return rgpos;
+}
+
+int KSignA(int sign) {
+  return kObjA[objFirstCusp - 1 + sign];
+}
+
 void InitDisplayNames() {
   for (int i = 0; i < cObj; i++) szObjDisp[i] = szObjName[i];
   for (int i = 1; i <= cAspectAll; i++) {
@@ -72,22 +77,15 @@ void InitDisplayNames() {
 int ObjFromName(std::string_view sz) {
   if (sz.empty()) return -1;
   for (int i = 0; i < cObj; i++)
-    if (FMatchName(sz, szObjName[i]) || FMatchColonForm(sz, szObjName[i])) return i;
-  return LookupAlias(rgObjName, sz);
-}
-
-int ColorFromName(std::string_view sz) {
-  if (sz.empty()) return -1;
-  for (int i = 0; i < cColorCode; i++)
-    if (FMatchName(sz, szColor[i])) return i;
-  return -1;
+    if (FMatchSz(sz, szObjName[i]) || FMatchColonForm(sz, szObjName[i])) return i;
+  return SzLookup(rgObjName, sz);
 }
 
 int SystemFromName(std::string_view sz) {
   if (sz.empty()) return -1;
   for (int i = 0; i < cSystem; i++)
-    if (FMatchName(sz, szSystem[i])) return i;
-  return LookupAlias(rgSystem, sz);
+    if (FMatchSz(sz, szSystem[i])) return i;
+  return SzLookup(rgSystem, sz);
 }
 
 std::string Dignify(int obj, int sign) {

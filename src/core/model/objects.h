@@ -25,6 +25,14 @@ constexpr std::array<int, cRay + 1> RayWeightsOfSign(int nRays) {
   return rgWeight;
 }
 
+// The sign 1..12 of a longitude in degrees, taken round the circle first; a value that is no number gives Aries.
+int SignOfLon(double lon);
+// The text colour of sign 1..12: the colour of its cusp object (a sign's colour is its house's).
+int KSignA(int sign);
+
+// The place of each object in the display order rgobjList; 0 for an object not in it.
+std::array<int, cObj> DisplayPositions();
+
 // Copies the built-in names into the display tables and clears the custom star names.
 void InitDisplayNames();
 
@@ -33,9 +41,7 @@ void InitDisplayNames();
 // The text is taken as it stands (trimming is the caller's). -1 when nothing matches.
 int ObjFromName(std::string_view sz);
 
-// The colour code (0..19: palette colours, then Element, Ray, Star, Planet) or house system (0..33, then the
-// aliases) that the text names, by the same rule; -1 when nothing matches.
-int ColorFromName(std::string_view sz);
+// The house system (0..33, then the aliases) that the text names, by the same rule; -1 when nothing matches.
 int SystemFromName(std::string_view sz);
 
 // Six characters naming the dignities of obj in sign: place 1 rulers (R, d), 2 esoteric (S, s), 3 hierarchical
@@ -48,6 +54,9 @@ void EnsureRay();
 
 // The orb in degrees allowed for aspect asp between two objects.
 double GetOrb(int obj1, int obj2, int asp);
+// How close an aspect is to exact: 1 at no orb down to 0 at the largest orb maxOrb and beyond (an orb hook may have
+// widened the aspect past it); 0 when maxOrb is not above 0 or the orb is no number.
+double RCloseness(double orb, double maxOrb);
 
 // Display name and abbreviation of an aspect; while parallels are shown, aspects 1 and 2 name the parallels.
 const char* SzAspect(int asp);

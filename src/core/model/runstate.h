@@ -20,9 +20,8 @@ struct RunState {
       0;  // daylight-saving hours (0 or 1) that apply to a chart whose daylight field is 24.0 (automatic)
   int fProgressedSearch = 0;  // 1 = the progressed forms of the search and graph switches (-dp, -tp, -Tp, -Vp, -Bp):
                               // search or graph progressions instead of transits
-  int fReturnSearch = 0;
-  int nTransitMoment = transitDate;  // -T: a date (the chart's own time of day), a date and time, or the clock      //
-                                     // 1 = -tr: transit searches compute returns
+  int fReturnSearch = 0;      // 1 = -tr: transit searches compute returns
+  int nTransitMoment = transitDate;  // -T: a date (the chart's own time of day), a date and time, or the clock
   int fSeparatorPending = 0;  // a text chart has been printed in this action, so the next one is preceded by "\n\n"
   int fShowSeconds = 0;  // format positions and times to the second; set from the seconds setting (-b0) when switches
                          // are processed, and forced on temporarily by some displays
@@ -47,7 +46,7 @@ struct RunState {
   int nColumnMax = 0;            // widest text line printed in this action
   int nHtmlState = 0;  // state of HTML text output: 0 plain text or ANSI escapes; 1 HTML with a colour font open (text
                        // is escaped); 2 raw (text written unchanged, used while tags are written); 3 HTML page open and
-                       // no colour font yet (text written unchanged)
+                       // no colour font yet (text is escaped)
   int nHouseSystemUsed = 0;     // index of the house system actually used by the last cast, after fall-backs
   int nWheelRows = 0;           // text rows per house slot chosen for the text wheel
   int nAtlasRows = 0;           // number of atlas rows loaded
@@ -55,7 +54,7 @@ struct RunState {
   int nZoneChangeEntries = 0;   // number of entries over all zone change lists
   int nZoneRules = 0;           // number of daylight rules loaded
   int nZoneRuleEntries = 0;     // number of entries over all daylight rules
-  int nAllocLive = 0;           // allocations not yet freed
+  int nAllocLive = 0;           // counted blocks (PAllocate) not yet freed: reported at exit
   int nAllocCount = 0;          // allocations made in total
   int nAllocBytes = 0;          // bytes allocated in total (32-bit)
   double rSiderealDiff = 0;     // sidereal zodiac difference (ayanamsa) of the last cast

@@ -1,12 +1,18 @@
-// Counted allocation of the long-lived blocks, and texts that must outlive the word list they came from. It
-// counts in the run state and warns through the message printers, so it sits with them.
+// Counted allocation, texts that must outlive the word list they came from, and the checked resizes of the
+// containers. It counts in the run state and warns through the message printers, so it sits with them.
+//
+// Two kinds of memory: a block that the program frees by hand (today only the aspect grid, freed at exit) comes
+// from PAllocate and is counted, so the report of blocks still live at exit names exactly the hand-freed blocks
+// that were not freed. Everything else lives in containers that free themselves; those whose size follows a
+// setting or a file are sized through FTryResize or FResizeChecked and are not counted.
 #pragma once
 
 #include <cstddef>
 #include <new>
 #include <vector>
 
-// A block of size bytes, counted in is.nAllocLive, nAllocCount and nAllocBytes; null after the warning
+// A block of size bytes that the caller frees with DeallocateP, counted in is.nAllocLive, nAllocCount and
+// nAllocBytes; null after the warning
 // "Kelvoran: Not enough memory for <what> (<size> bytes)." when it cannot be had.
 void* PAllocate(long size, const char* what);
 // Frees a block from PAllocate (null does nothing).

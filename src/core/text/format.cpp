@@ -5,6 +5,8 @@
 
 #include "core/base/angles.h"
 #include "core/base/strings.h"
+#include "core/model/objects.h"
+#include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
@@ -18,7 +20,6 @@ constexpr double rHalfArcSecond = 0.0001388888888888889;
 constexpr double rHalfArcMinute = 0.008333333333333333;
 constexpr double rHalfTimeSecond = 0.0020833333333333333;  // Degrees of right ascension.
 constexpr double rHalfTimeMinute = 0.125;
-constexpr double rDegreesPerSign = 30.0;
 constexpr double rDegreesPerHour = 15.0;
 constexpr double rMinutesPerDegree = 60.0;
 constexpr double rSecondsPerDegree = 3600.0;
@@ -36,8 +37,6 @@ constexpr int nHoursHalfDay = 12;
 constexpr int nTwoDigitYear = 100;
 
 constexpr char chDegreeAscii = ':';
-constexpr char chDegree437 = static_cast<char>(0xF8);
-constexpr char chDegreeLatin1 = static_cast<char>(0xB0);
 enum { cmodeAscii = 0, cmode437 = 1, cmodeLatin1 = 2, cmodeSettingsFile = 3, cmodeAaf = 4 };
 
 bool FSeconds() {
@@ -73,11 +72,6 @@ char ChDegreeMark() {
 
 const char* SzMonthName(int month) {
   return month >= 1 && month <= cSign ? szMonth[month] : "???";
-}
-
-int SignOfLon(double lon) {
-  int sign = static_cast<int>(lon / rDegreesPerSign) + 1;
-  return sign < signAries ? signAries : (sign > signPisces ? signPisces : sign);
 }
 
 std::string SzZodiacSign(double lon) {
@@ -130,6 +124,17 @@ std::string SzTwoDecimalsUnit(double value, const char* unit) {
 
 }  // namespace
 
+char ChDegreeBox(char chPlain) {
+  return us.nCharMode != cmodeAscii ? chDegree437 : chPlain;
+}
+
+char ChDaylight(double rDaylight) {
+  if (rDaylight == 0.0) return 'S';
+  if (rDaylight == 1.0) return 'D';
+  if (rDaylight == rDstAuto) return is.nAutoDstHours != 0 ? 'D' : 'S';
+  return 'A';
+}
+
 void PrintZodiac(double lon) {
   lon = RClampLon(lon);
   if (us.fRoundPositions && (us.nPosFormat == dispZodiac || us.nPosFormat == dispHoursMinutes)) {
@@ -138,7 +143,7 @@ void PrintZodiac(double lon) {
     else
       lon = Mod(lon + (FSeconds() ? rHalfTimeSecond : rHalfTimeMinute));
   }
-  AnsiColor(kObjA[objAscendant + SignOfLon(lon) - 1]);
+  AnsiColor(KSignA(SignOfLon(lon)));
   PrintSz(SzZodiac(lon));
   AnsiColor(kNormal);
 }
@@ -172,7 +177,7 @@ std::string SzDegree(double a) {
   if (us.nPosFormat == dispDecimal) return SzPrintf(FSeconds() ? "%10.6f" : "%7.3f", m);
   if (us.fRoundPositions) m += RHalfUnit();
   Dms dms = DmsOf(m);
-  char chMark = us.nCharMode != cmodeAscii ? chDegree437 : chDegreeAscii;
+  char chMark = ChDegreeBox(chDegreeAscii);
   std::string sz = SzPrintf("%3d%c%02d'", dms.deg, chMark, dms.min);
   if (FSeconds()) sz += SzPrintf("%02d\"", dms.sec);
   return sz;

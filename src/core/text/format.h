@@ -5,6 +5,14 @@
 
 #include <string>
 
+// The degree mark of the text charts: the code page 437 degree sign in any character mode but plain ASCII, else
+// chPlain (':' or a blank, as the chart has it).
+char ChDegreeBox(char chPlain);
+
+// The letter of a chart's daylight field: 'S' standard, 'D' daylight, automatic daylight (24.0) by the hours
+// looked up for the moment, 'A' any other offset.
+char ChDaylight(double rDaylight);
+
 // A zodiac longitude in its sign's colour.
 void PrintZodiac(double lon);
 // Zodiac longitude 0..360 in the position format: " 0Ari00", " 0h,00m", "  0.000", " 1Ashv1".

@@ -137,10 +137,7 @@ int NParseName(const std::string& sz, int kind) {
       i = IFindName(sz, szAspectAbbrev, 1, cAspectAll);
       if (i < 0) i = SzLookup(rgAspectName, sz);
       break;
-    case kindSystem:
-      i = IFindName(sz, szSystem, 0, cSystem - 1);
-      if (i < 0) i = SzLookup(rgSystem, sz);
-      break;
+    case kindSystem: i = SystemFromName(sz); break;
     case kindColor: i = NColorFromName(sz); break;
     default: break;
   }

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double rKmPerAU = 149597870.7;
 constexpr double rSqrt2 = 1.4142135623730951;
 constexpr double rNoLength = 1.7453e-09;  // Two angles closer than this are one line.
 constexpr int nMarginMin = 12;

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr double rKmPerAU = 149597870.7;
 constexpr double rNoLength = 1.7453e-09;
 constexpr double rFieldMax = 90.0;       // Degrees.
 constexpr double rPoleLimit = 89.0;      // The view's edge stays this far from the poles.

@@ -89,7 +89,7 @@ Layout LayoutOfYear(int W, int H) {
 }
 
 int KSign(int sign) {
-  return sign >= 1 && sign <= cSign ? kObjB[objAscendant + sign - 1] : gi.kInk;
+  return sign >= 1 && sign <= cSign ? KSignB(sign) : gi.kInk;
 }
 
 void DrawFigure(const char* sz, int x, int y) {

@@ -52,10 +52,6 @@ Cells CellsNow(int cRows) {
   return k;
 }
 
-int KSignColor(int sign) {
-  return kObjB[objFirstCusp + Mod12(sign) - 1];
-}
-
 // The next object from display position *pi on that test accepts, or -1; *pi moves past it.
 template <typename Accept>
 int NextObject(int* pi, Accept accept) {
@@ -142,7 +138,7 @@ void XChartGrid() {
         if (k.fText()) CellText(SzAspectText(k, val, ""), xg, yText);
       } else {
         if (nam == 0) continue;
-        DrawColor(KSignColor(nam));
+        DrawColor(KSignB(nam));
         DrawSign(Mod12(nam), xg, yg);
         if (k.fText()) CellText(SzMidpointText(k, val), xg, yText);
       }
@@ -190,7 +186,7 @@ void DrawGridRelationHeading(const Cells& k, int x, int y, int obj) {
   const std::string szMin = k.z >= nZoomSeconds && is.fShowSeconds
                                 ? SzPrintf("%c%02d", chDegree, std::min(static_cast<int>((within - deg) * 60.0), 59))
                                 : "";
-  DrawColor(KSignColor(sign));
+  DrawColor(KSignB(sign));
   CellText(SzPrintf("%.3s %02d%s", szSignName[sign], deg, szMin.c_str()), xt, yt);
 }
 
@@ -207,7 +203,7 @@ void DrawGridRelationCell(const Cells& k, bool fMidpoints, int x, int y, int col
     DrawAspect(nam, xg, yg);
     if (k.fText()) CellText(SzAspectText(k, val, ""), xt, yt);
   } else {
-    DrawColor(KSignColor(nam));
+    DrawColor(KSignB(nam));
     DrawSign(Mod12(nam), xg, yg);
     if (k.fText()) CellText(SzMidpointText(k, val), xt, yt);
   }

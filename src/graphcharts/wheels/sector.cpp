@@ -54,7 +54,7 @@ void DrawFrame(const WheelFrame& w, int s) {
   DrawDash(l.x, l.y, r.x, r.y, dash);
   DrawDash(t.x, t.y, b.x, b.y, dash);
   DrawColor(gi.kInk);
-  for (int i = 0; i < 36; i++) FrameLine(w, i * rSectorSpan, rInner, rOuter, s, 0);
+  for (int i = 0; i < cSector; i++) FrameLine(w, i * rSectorSpan, rInner, rOuter, s, 0);
   DrawWheelCircle(w, rOuter);
   DrawWheelCircle(w, rInner);
 }

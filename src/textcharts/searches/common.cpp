@@ -5,13 +5,13 @@
 
 #include "calc/calendar.h"
 #include "calc/cast.h"
+#include "calc/cast_results.h"
 #include "calc/clock.h"
 #include "core/base/angles.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/text/output.h"
-#include "textcharts/relation.h"
 
 namespace {
 

@@ -21,11 +21,7 @@ TEST(Strings, TypedNamesMatchWholeOrByThreeLetters) {
 TEST(Strings, ComparisonsFoldOnlyAsciiLetters) {
   EXPECT_EQ(NCompareSz("abc", "abc"), 0);
   EXPECT_LT(NCompareSz("abc", "abd"), 0);
-  EXPECT_EQ(NCompareSzI("aBc", "AbC"), 0);
-  EXPECT_NE(NCompareSzI("\xe9", "\xc9"), 0);
-  EXPECT_TRUE(FEqRgch("Hello", "HELP", 3, true));
-  EXPECT_FALSE(FEqRgch("He", "HELP", 3, true));
-  EXPECT_FALSE(FEqRgch("Hello", "HELP", 3, false));
+  EXPECT_FALSE(FMatchSz("\xe9t\xe9", "\xc9t\xc9"));
   EXPECT_TRUE(FCompareSzSubI("ab", "ABC"));
   EXPECT_FALSE(FCompareSzSubI("abcd", "ABC"));
 }
@@ -43,14 +39,6 @@ TEST(Strings, ListEntriesAreFoundWhole) {
   EXPECT_EQ(i, 2);
   EXPECT_EQ(SzInList("ab", "abc,d", &i), nullptr);
   EXPECT_EQ(i, -1);
-}
-
-TEST(Strings, CopiesStopAtTheBuffer) {
-  char buf[4];
-  CopyRgchToSz("abcdef", 6, buf, sizeof(buf));
-  EXPECT_STREQ(buf, "abc");
-  CopyRgchToSz("abcdef", 2, buf, sizeof(buf));
-  EXPECT_STREQ(buf, "ab");
 }
 
 TEST(Strings, RealsLoseTheirTrailingZeros) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "core/model/objects.h"
+#include "core/text/parse.h"
 
 namespace {
 
@@ -119,6 +121,26 @@ TEST(Objects, OrbitsOrbsAndDiameters) {
   for (int obj = 0; obj < cObjNoStar; obj++) EXPECT_GT(rObjYear[obj], 0.0) << szObjName[obj];
 }
 
+// Longitudes outside 0..360 are taken round the circle, so 360 is Aries and -10 Pisces.
+TEST(Signs, SignOfALongitude) {
+  const struct {
+    double lon;
+    int sign;
+  } rgCase[] = {{0.0, signAries},          {29.999999, signAries}, {30.0, signTaurus},
+                {359.9999999, signPisces}, {360.0, signAries},     {-10.0, signPisces},
+                {400.0, signTaurus},       {-0.0, signAries},      {std::nan(""), signAries}};
+  for (const auto& c : rgCase) EXPECT_EQ(SignOfLon(c.lon), c.sign) << c.lon;
+}
+
+// An orb hook may widen an aspect past its largest orb, and an orb can be no number: closeness stays in 0..1.
+TEST(Objects, ClosenessOfAnAspect) {
+  EXPECT_DOUBLE_EQ(RCloseness(0.0, 8.0), 1.0);
+  EXPECT_DOUBLE_EQ(RCloseness(-2.0, 8.0), 0.75);
+  EXPECT_DOUBLE_EQ(RCloseness(10.0, 8.0), 0.0);
+  EXPECT_DOUBLE_EQ(RCloseness(1.0, 0.0), 0.0);
+  EXPECT_DOUBLE_EQ(RCloseness(std::nan(""), 8.0), 0.0);
+}
+
 TEST(Rulerships, SignAndObjectTablesAgree) {
   const struct {
     const std::array<int, cSign + 1>* pSign;
@@ -171,7 +193,8 @@ TEST(Colors, CodesInRange) {
 // The settings file writes colours as their first three letters and house systems as their first four (two
 // systems as their short aliases); both must read back as what was written.
 TEST(SettingsNames, CutColorAndSystemNamesReadBack) {
-  for (int k = 0; k < cColorCode; k++) EXPECT_EQ(ColorFromName(std::string(szColor[k]).substr(0, 3)), k) << szColor[k];
+  for (int k = 0; k < cColorCode; k++)
+    EXPECT_EQ(NParseSz(std::string(szColor[k]).substr(0, 3).c_str(), kindColor), k) << szColor[k];
   for (int hsys = 0; hsys <= hsysNull; hsys++) {
     const std::string sz = hsys == hsysEqualMC           ? "E-MC"
                            : hsys == hsysSinusoidalDelta ? "H-SD"
@@ -179,7 +202,7 @@ TEST(SettingsNames, CutColorAndSystemNamesReadBack) {
     EXPECT_EQ(SystemFromName(sz), hsys) << sz;
   }
   EXPECT_EQ(SystemFromName("W-Ver"), hsysWholeVertex);
-  EXPECT_EQ(ColorFromName("Ray"), kRay);
+  EXPECT_EQ(NParseSz("Ray", kindColor), kRay);
 }
 
 }  // namespace

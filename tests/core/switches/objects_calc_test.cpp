@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "case_names.h"
 #include "switch_fixture.h"
 
 namespace {
@@ -11,6 +12,10 @@ struct FieldCase {
   std::vector<std::string> words;
   std::function<void()> check;
 };
+
+std::string SzCaseText(const FieldCase& c) {
+  return c.szWhat;
+}
 
 class ObjectSwitchFields : public SwitchTest, public testing::WithParamInterface<FieldCase> {};
 
@@ -173,13 +178,18 @@ const FieldCase rgcaseObjects[] = {
     {"RO", {"-RO", "-1"}, [] { EXPECT_EQ(us.objRequired, -1); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ObjectSwitchFields, testing::ValuesIn(rgcaseObjects));
+INSTANTIATE_TEST_SUITE_P(Table, ObjectSwitchFields, testing::ValuesIn(rgcaseObjects),
+                         SzCaseName<ObjectSwitchFields::ParamType>);
 
 // A failing switch word, the message it must print and the field that must keep its value.
 struct FailCase {
   std::vector<std::string> words;
   const char* szMessage;
 };
+
+std::string SzCaseText(const FailCase& c) {
+  return SzJoinWords(c.words);
+}
 
 class ObjectSwitchFailures : public SwitchTest, public testing::WithParamInterface<FailCase> {};
 
@@ -206,7 +216,8 @@ const FailCase rgcaseFailures[] = {
     {{"-+y", "9999999"}, "switch -+ out of range."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ObjectSwitchFailures, testing::ValuesIn(rgcaseFailures));
+INSTANTIATE_TEST_SUITE_P(Table, ObjectSwitchFailures, testing::ValuesIn(rgcaseFailures),
+                         SzCaseName<ObjectSwitchFailures::ParamType>);
 
 TEST_F(SwitchTest, FailingProgressionDateKeepsTheOldDate) {
   ciTran.nMonth = 3;

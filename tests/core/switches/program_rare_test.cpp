@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "case_names.h"
 #include "switch_fixture.h"
 
 namespace {
@@ -9,6 +10,10 @@ struct FieldCase {
   std::vector<std::string> words;
   std::function<void()> check;
 };
+
+std::string SzCaseText(const FieldCase& c) {
+  return c.szWhat;
+}
 
 class ProgramAndRareFields : public SwitchTest, public testing::WithParamInterface<FieldCase> {};
 
@@ -140,12 +145,17 @@ const FieldCase rgcaseFields[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ProgramAndRareFields, testing::ValuesIn(rgcaseFields));
+INSTANTIATE_TEST_SUITE_P(Table, ProgramAndRareFields, testing::ValuesIn(rgcaseFields),
+                         SzCaseName<ProgramAndRareFields::ParamType>);
 
 struct FailCase {
   std::vector<std::string> words;
   const char* szMessage;
 };
+
+std::string SzCaseText(const FailCase& c) {
+  return SzJoinWords(c.words);
+}
 
 class ProgramAndRareFailures : public SwitchTest, public testing::WithParamInterface<FailCase> {};
 
@@ -170,7 +180,8 @@ const FailCase rgcaseFailures[] = {
     {{"-Y1", "Sun", "131"}, "Value 131 passed to parameter #2 of switch -Y1 out of range."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ProgramAndRareFailures, testing::ValuesIn(rgcaseFailures));
+INSTANTIATE_TEST_SUITE_P(Table, ProgramAndRareFailures, testing::ValuesIn(rgcaseFailures),
+                         SzCaseName<ProgramAndRareFailures::ParamType>);
 
 TEST_F(SwitchTest, RotationKeepsBothObjectsWhenOneFails) {
   ASSERT_EQ(Run({"-Y1", "Sun", "Moon"}), 1);

@@ -1,6 +1,7 @@
 // Failing switches on the real command line: the message, the empty line after a range message, and exit code 1.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "cli/run_program.h"
 
 namespace {
@@ -9,6 +10,10 @@ struct MessageCase {
   std::vector<std::string> args;
   const char* szMessage;
 };
+
+std::string SzCaseText(const MessageCase& c) {
+  return SzJoinWords(c.args);
+}
 
 class SwitchMessages : public testing::TestWithParam<MessageCase> {};
 
@@ -30,7 +35,7 @@ const MessageCase rgcase[] = {
     {{"-Xs", "-2147483648"}, "Kelvoran: Value -2147483648 passed to parameter #1 of switch -Xs out of range."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, SwitchMessages, testing::ValuesIn(rgcase));
+INSTANTIATE_TEST_SUITE_P(Table, SwitchMessages, testing::ValuesIn(rgcase), SzCaseName<SwitchMessages::ParamType>);
 
 TEST(SwitchRuns, MacroThatRunsItselfEndsWithAnError) {
   const ProgramRun run = RunProgram({"-YQ", "0", "-M0", "1", "-M 1", "-M", "1"});

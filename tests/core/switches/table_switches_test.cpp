@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 
+#include "case_names.h"
 #include "switch_fixture.h"
 
 namespace {
@@ -10,6 +11,10 @@ struct FieldCase {
   std::vector<std::string> words;
   std::function<void()> check;
 };
+
+std::string SzCaseText(const FieldCase& c) {
+  return c.szWhat;
+}
 
 class TableSwitchFields : public SwitchTest, public testing::WithParamInterface<FieldCase> {};
 
@@ -175,12 +180,17 @@ const FieldCase rgcaseTables[] = {
     {"YS in miles", {"-YS", "1", "10mi"}, [] { EXPECT_DOUBLE_EQ(rObjDiam[objSun], 16.09344); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, TableSwitchFields, testing::ValuesIn(rgcaseTables));
+INSTANTIATE_TEST_SUITE_P(Table, TableSwitchFields, testing::ValuesIn(rgcaseTables),
+                         SzCaseName<TableSwitchFields::ParamType>);
 
 struct FailCase {
   std::vector<std::string> words;
   const char* szMessage;
 };
+
+std::string SzCaseText(const FailCase& c) {
+  return SzJoinWords(c.words);
+}
 
 class TableSwitchFailures : public SwitchTest, public testing::WithParamInterface<FailCase> {};
 
@@ -219,7 +229,8 @@ const FailCase rgcaseFailures[] = {
     {{"-YF", "1", "10", "13", "30", "0", "0", "1", "1"}, "Value 13 passed to parameter #3 of switch -YF"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, TableSwitchFailures, testing::ValuesIn(rgcaseFailures));
+INSTANTIATE_TEST_SUITE_P(Table, TableSwitchFailures, testing::ValuesIn(rgcaseFailures),
+                         SzCaseName<TableSwitchFailures::ParamType>);
 
 TEST_F(SwitchTest, RangeValuesBeforeAFailingOneStayStored) {
   EXPECT_EQ(Run({"-Y7O", "1", "3", "4", "5", "9"}), 0);
