@@ -38,8 +38,10 @@ double Len(const V3& a) {
   return std::sqrt(Dot(a, a));
 }
 
-bool FPointOrCusp(int obj) {
-  return obj >= objNorthNode && obj <= objLastCusp;
+// The nodes, Lilith and the points and cusps have no body: with a radius of 0 one of them would hide nothing, yet
+// seem to stand inside any disc it touches, so they neither hide nor are hidden.
+bool FNoBody(int obj) {
+  return obj == objNorthNode || obj == objSouthNode || obj == objLilith || FPointOrCusp(obj);
 }
 
 double Deg(double rad) {
@@ -58,8 +60,7 @@ void SetPercent(double* percent, double value) {
 }  // namespace
 
 int NCheckEclipse(int o1, int o2, double* percent) {
-  if (!FValidObj(o1) || !FValidObj(o2) || FPointOrCusp(o1) || FPointOrCusp(o2) || FForced(o1) || FForced(o2))
-    return eclNone;
+  if (!FValidObj(o1) || !FValidObj(o2) || FNoBody(o1) || FNoBody(o2) || FForced(o1) || FForced(o2)) return eclNone;
   const double r1 = RObjDiam(o1) / 2.0, r2 = RObjDiam(o2) / 2.0;
   if (r1 <= 0.0 && r2 <= 0.0) return eclNone;
   if (o1 == objSun && us.fEclipseAnywhere) return NCheckEclipseSolar(us.objCentral, o2, percent);
