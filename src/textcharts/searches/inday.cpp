@@ -210,7 +210,7 @@ void DetectParallel(const InDaySearch& s, int i, int j, int asp, double t0, doub
   if (RSgn(c1 - a1) == RSgn(c2 - a2)) return;
   double den = (c2 - c1) - (a2 - a1);
   double f = den != 0.0 ? (a1 - c1) / den : 0.0;
-  auto parallel = [](const ChartPoints& cp, int obj) { return RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]); };
+  auto parallel = [](const ChartPoints& cp, int obj) { return DeclinationOf(cp.rgObjLon[obj], cp.rgObjLat[obj]); };
   auto apart = [&](double pi, double pj) { return sign * pj - pi; };
   double t = RRefineCrossing(t0, apart(a1, b1), t0 + S, apart(a2, b2), f * S + t0, [&](double tAt) {
     const ChartPoints& cp = CastAt(*ev, tAt);
@@ -226,8 +226,8 @@ void DetectInterval(InDaySearch* s, int K, DayEvents* ev) {
   if (us.fParallels)
     for (int p = 0; p < s->objs.count; p++) {
       int o = s->objs.rgobj[p];
-      s->rgPar1[o] = RParallelValue(cp1.rgObjLon[o], cp1.rgObjLat[o]);
-      s->rgPar2[o] = RParallelValue(cp2.rgObjLon[o], cp2.rgObjLat[o]);
+      s->rgPar1[o] = DeclinationOf(cp1.rgObjLon[o], cp1.rgObjLat[o]);
+      s->rgPar2[o] = DeclinationOf(cp2.rgObjLon[o], cp2.rgObjLat[o]);
     }
   for (int p = 0; p < s->objs.count; p++) {
     int i = s->objs.rgobj[p];

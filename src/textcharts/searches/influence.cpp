@@ -80,11 +80,6 @@ void PrintOrb(double orb, const char* szLead) {
   if (is.fShowSeconds) PrintF("%02d\"", total % 60);
 }
 
-// The value PrintAspect shows for an object: its longitude, or in parallel mode the value the parallel compared.
-double RShown(const ChartPoints& cp, int obj) {
-  return us.fParallels ? RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]) : cp.rgObjLon[obj];
-}
-
 void PrintSummary(InfluenceList* list) {
   PrintAspectSummary(list->aspectCounts.data(), list->objectCounts.data(), static_cast<int>(list->entries.size()),
                      list->total);
@@ -120,8 +115,8 @@ void ChartInDayInfluence() {
   int rank = 0;
   for (const Entry& e : list.entries) {
     PrintF("%3d: ", ++rank);
-    PrintAspect(e.first, RShown(cp0, e.first), static_cast<int>(RSgn(cp0.rgObjDir[e.first])), e.asp, e.second,
-                RShown(cp0, e.second), static_cast<int>(RSgn(cp0.rgObjDir[e.second])), 'D');
+    PrintAspect(e.first, RShownPosition(cp0, e.first), static_cast<int>(RSgn(cp0.rgObjDir[e.first])), e.asp, e.second,
+                RShownPosition(cp0, e.second), static_cast<int>(RSgn(cp0.rgObjDir[e.second])), 'D');
     PrintOrb(e.orb, " - ");
     AnsiColor(kMainA[5]);
     PrintF(" - power:%6.2f", e.power);
@@ -190,8 +185,8 @@ void ChartTransitInfluence(int fProgressed) {
   int rank = 0;
   for (const Entry& e : list.entries) {
     PrintF("%3d: ", ++rank);
-    PrintAspect(e.first, RShown(cp2, e.first), static_cast<int>(RSgn(cp2.rgObjDir[e.first])), e.asp, e.second,
-                RShown(cp1, e.second), static_cast<int>(RSgn(cp1.rgObjDir[e.second])), fProgressed ? 'U' : 'T');
+    PrintAspect(e.first, RShownPosition(cp2, e.first), static_cast<int>(RSgn(cp2.rgObjDir[e.first])), e.asp, e.second,
+                RShownPosition(cp1, e.second), static_cast<int>(RSgn(cp1.rgObjDir[e.second])), fProgressed ? 'U' : 'T');
     PrintOrb(e.orb, "- ");
     AnsiColor(kMainA[5]);
     PrintF(" - power: %5.2f", e.power);
