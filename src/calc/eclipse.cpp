@@ -38,12 +38,10 @@ double Len(const V3& a) {
   return std::sqrt(Dot(a, a));
 }
 
-bool FPointOrCusp(int obj) {
-  return obj >= objNorthNode && obj <= objLastCusp;
-}
-
-double Deg(double rad) {
-  return rad * rRadDeg;
+// The nodes, Lilith and the points and cusps have no body: with a radius of 0 one of them would hide nothing, yet
+// seem to stand inside any disc it touches, so they neither hide nor are hidden.
+bool FNoBody(int obj) {
+  return obj == objNorthNode || obj == objSouthNode || obj == objLilith || FPointOrCusp(obj);
 }
 
 // A position forced by the user (-F) is no place in space: it eclipses nothing and is eclipsed by nothing.
@@ -58,8 +56,7 @@ void SetPercent(double* percent, double value) {
 }  // namespace
 
 int NCheckEclipse(int o1, int o2, double* percent) {
-  if (!FValidObj(o1) || !FValidObj(o2) || FPointOrCusp(o1) || FPointOrCusp(o2) || FForced(o1) || FForced(o2))
-    return eclNone;
+  if (!FValidObj(o1) || !FValidObj(o2) || FNoBody(o1) || FNoBody(o2) || FForced(o1) || FForced(o2)) return eclNone;
   const double r1 = RObjDiam(o1) / 2.0, r2 = RObjDiam(o2) / 2.0;
   if (r1 <= 0.0 && r2 <= 0.0) return eclNone;
   if (o1 == objSun && us.fEclipseAnywhere) return NCheckEclipseSolar(us.objCentral, o2, percent);
@@ -67,7 +64,7 @@ int NCheckEclipse(int o1, int o2, double* percent) {
   if (us.objCentral == objEarth && d > rQuickTest) return eclNone;
   const double D1 = Len(Km(space[o1])), D2 = Len(Km(space[o2]));
   if (D1 <= 0.0 || D2 <= 0.0) return eclNone;  // No distance: nothing to say.
-  const double a1 = Deg(std::atan(r1 / D1)), a2 = Deg(std::atan(r2 / D2));
+  const double a1 = std::atan(r1 / D1) * rRadDeg, a2 = std::atan(r2 / D2) * rRadDeg;
   if (d >= a1 + a2) return eclNone;
   const double da = std::fabs(a2 - a1);
   if (a1 >= d + a2 || a2 >= d + a1) {
@@ -123,10 +120,10 @@ int NCheckEclipseLunar(int caster, int body, double* percent) {
   if (g <= 0.0) return eclNone;
   const double v = std::tan(std::asin(std::fmin(1.0, (e / 2.0 - f / 2.0) / Ds)));
   const double w = std::tan(std::asin(std::fmin(1.0, (e / 2.0 + f / 2.0) / Ds)));
-  const double a = Deg(std::atan(g / 2.0 / Db));
+  const double a = std::atan(g / 2.0 / Db) * rRadDeg;
   const double air = caster == objEarth ? rAtmosphere : 1.0;
-  const double u = air * Deg(std::atan((f / 2.0 - v * Db) / Db));
-  const double p = air * Deg(std::atan((w * (Ds + Db) - e / 2.0) / Db));
+  const double u = air * (std::atan((f / 2.0 - v * Db) / Db) * rRadDeg);
+  const double p = air * (std::atan((w * (Ds + Db) - e / 2.0) / Db) * rRadDeg);
   if (d - a >= p) return eclNone;
   if (u >= d + a) {
     SetPercent(percent, u - a > 0.0 ? 100.0 - 100.0 * d / (u - a) : 100.0);

@@ -7,6 +7,7 @@
 #include "calc/cast.h"
 #include "calc/houses.h"
 #include "core/base/angles.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -23,10 +24,6 @@ struct Crossing {
   int kind;
   double minute;  // From the start of the sampling.
 };
-
-bool FPointOrCusp(int obj) {
-  return obj >= objFortune && obj <= objLastCusp;
-}
 
 bool FSampled(int obj) {
   return !FPointOrCusp(obj) && !ignore[obj];

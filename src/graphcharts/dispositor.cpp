@@ -7,6 +7,7 @@
 #include "calc/cast.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -33,10 +34,6 @@ enum { rowHierarchy = 0, rowWheel };
 constexpr int nLevelLoop = 1;  // Level of an entry on a closed loop of dispositors.
 constexpr int nLevelOpen = 0;  // An entry whose level is not settled yet (and entry 0, which is unused).
 constexpr int xRowEmpty = 0;   // Next x of a hierarchy row in which nothing is placed yet.
-
-bool FPointOrCusp(int obj) {
-  return obj >= objFortune && obj <= objLastCusp;
-}
 
 bool FRulerCandidate(int obj) {
   if (SignRulersInForce().data() == rules.data()) return obj >= objSun && obj <= objPluto;

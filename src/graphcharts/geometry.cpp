@@ -5,6 +5,7 @@
 
 #include "calc/houses.h"
 #include "core/base/angles.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -20,11 +21,6 @@ constexpr double rLineGap = 9.45;        // Glyph gap along a line, in glyph uni
 constexpr double rNoNeighbour = 10000.0;
 constexpr double rHouseSpan = 30.0;
 constexpr double rVedicOffset = 60.0;  // The Vedic wheel puts 0 Aries at the upper left.
-
-// Fortune, Vertex, East Point and the twelve cusps.
-bool FPointOrCusp(int obj) {
-  return obj >= objFortune && obj <= objLastCusp;
-}
 
 // One spreading step of an entry with the nearest neighbour ahead at up (> 0) and behind at down (<= 0): the new
 // position, or the old one when there is room on both sides or crowding on neither.

@@ -158,7 +158,7 @@ void PrintTerm(const Term& t) {
     return;
   } else if (t.chMode == 'r' || t.chMode == 'h' || t.chMode == 'j') {
     int house = std::clamp(t.n, 1, cSign);
-    AnsiColor(kObjA[objAscendant + house - 1]);
+    AnsiColor(KSignA(house));
     PrintF("%3d", t.n);
   } else {
     AnsiColor(FValidObj(t.n) ? KSignRuled(t.n) : kNormal);
@@ -215,7 +215,7 @@ void PrintPartLine(int n, int i, double pos) {
   PrintZodiac(pos);
   int house = NHousePlaceIn(pos, 0);
   if (house < 1 || house > cSign) house = 1;
-  AnsiColor(kObjA[objAscendant + house - 1]);
+  AnsiColor(KSignA(house));
   PrintF(" [%2d%s] ", house, szSuffix[house]);
   AnsiColor(kNormal);
   PrintSz("(");

@@ -70,7 +70,7 @@ void PrintObjectRow(int obj, const std::array<double, cObj>& total, const std::a
   PrintSignRays(sign, obj);
   PrintF(" %s", szSign.substr(1, 5).c_str());
   PrintSz(fBoth ? "2" : " ");
-  AnsiColor(kObjA[objAscendant + house - 1]);
+  AnsiColor(KSignA(house));
   PrintF("%4d%s %s", house, szSuffix[house], szHouse.substr(1, 5).c_str());
   PrintSz(fBoth ? "2" : " ");
   AnsiColor(kObjA[obj]);

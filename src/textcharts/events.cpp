@@ -46,14 +46,9 @@ char ChClose(int motion) {
   return motion > 0 ? ')' : (motion == 0 ? '>' : ']');
 }
 
-int SignIndexOf(double lon) {
-  int n = static_cast<int>(Mod(lon) / 30.0);
-  return n >= 0 && n < cSign ? n : 0;
-}
-
 // The colour of a position: its sign's, or normal for a latitude.
 int KPosition(double pos, bool fLatitude) {
-  return fLatitude ? kNormal : kObjA[objAscendant + SignIndexOf(pos)];
+  return fLatitude ? kNormal : KSignA(SignOfLon(pos));
 }
 
 // One position of the line, in its colour. With seconds shown the full position, otherwise the sign's three letters
@@ -70,13 +65,13 @@ void PrintPosition(double pos, bool fLatitude) {
     double m = std::fabs(pos);
     PrintF("%c%2d", pos < 0.0 ? '-' : '+', m < 1000.0 ? static_cast<int>(m) : 999);
   } else {
-    PrintF("%.3s", szSignName[SignIndexOf(pos) + 1]);
+    PrintF("%.3s", szSignName[SignOfLon(pos)]);
   }
 }
 
 double RDegreeStep(int step) {
   double cDiv = us.nSignDivisions > 0 ? us.nSignDivisions : 1;
-  return step * 360.0 / (cSign * cDiv);
+  return step * rDegreesPerSign / cDiv;
 }
 
 // What follows the event word of an event (negative kind).
@@ -84,7 +79,7 @@ void PrintEventValue(int kind, int value, const ListCode& code) {
   switch (kind) {
     case evtSignChange:
       if (value >= signAries && value <= signPisces) {
-        AnsiColor(kObjA[objAscendant + value - 1]);
+        AnsiColor(KSignA(value));
         PrintSz(szSignName[value]);
       }
       break;
@@ -92,7 +87,7 @@ void PrintEventValue(int kind, int value, const ListCode& code) {
     case evtHouseChange:
       if (code.fNatalSecond) PrintSz("natal ");
       if (value >= 1 && value <= cSign) {
-        AnsiColor(kObjA[objAscendant + value - 1]);
+        AnsiColor(KSignA(value));
         PrintF("%d%s 3D House", value, szSuffix[value]);
       }
       break;

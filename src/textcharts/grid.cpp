@@ -78,7 +78,7 @@ void PrintMidpointCell(int a, int b, int line) {
     PrintSz("   ");
     return;
   }
-  AnsiColor(kObjA[objAscendant + g - 1]);
+  AnsiColor(KSignA(g));
   switch (line) {
     case 2: PrintF("%.3s", szSignName[g]); break;
     case 3: PrintF("%2d%c", v / 3600, ChDegreeBox(' ')); break;

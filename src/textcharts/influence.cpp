@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double rSecondsPerDegree = 3600.0;
 constexpr double rPercent = 100.0;
 constexpr int nSignsPerElement = 3;
 constexpr int cMode = 3;
@@ -104,7 +103,7 @@ void ComputeAspectPower(double* aspect) {
       const int lo = std::min(i, j), hi = std::max(i, j);
       const int asp = grid->rgGridNam[lo][hi];
       if (asp < aspConjunct || asp > cAspect) continue;
-      const double orb = grid->rgGridVal[lo][hi] / rSecondsPerDegree;
+      const double orb = grid->rgGridVal[lo][hi] / static_cast<double>(nSecondsPerDegree);
       aspect[i] += rAspInf[asp] * RObjWeight(j) * RCloseness(orb, GetOrb(j, i, asp));
     }
   }

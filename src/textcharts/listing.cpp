@@ -35,7 +35,7 @@ std::string SzSpeed(double rSpeed, int cch) {
 }
 
 void PrintHouseColumn(int house) {
-  AnsiColor(kObjA[objFirstCusp - 1 + house]);
+  AnsiColor(KSignA(house));
   PrintF(" [%2d%s house] ", house, szSuffix[house]);
   AnsiColor(kNormal);
 }
@@ -89,7 +89,7 @@ void PrintCount(int kColor, char chLabel, int n) {
 // The right-hand column of row r in the short form: the house cusps, then the element and mode table.
 void PrintRightColumn(const ElementTable& et, int r) {
   if (r < cSign) {
-    AnsiColor(kObjA[objFirstCusp + r]);
+    AnsiColor(KSignA(r + 1));
     PrintF("  -  House cusp %2d: ", r + 1);
     PrintZodiac(cp0.rgCusp[r + 1]);
     return;
@@ -165,7 +165,7 @@ void PrintStarRows(bool fLong) {
     if (ignore[obj]) continue;
     PrintPositionColumns(obj);
     int house = cp0.rgObjHouse[obj];
-    AnsiColor(kObjA[objFirstCusp - 1 + house]);
+    AnsiColor(KSignA(house));
     PrintF("     [%2d%s house]", house, szSuffix[house]);
     AnsiColor(kNormal);
     std::string szSpeed = SzSpeed(cp0.rgObjDir[obj], fLong ? cchSpeedLong : cchSpeedShort);

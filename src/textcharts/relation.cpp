@@ -210,10 +210,6 @@ void CastRelation() {
   ComputeInHouses();
 }
 
-double RParallelValue(double lon, double lat) {
-  return DeclinationOf(lon, lat);
-}
-
 double RShownPosition(const ChartPoints& cp, int obj) {
-  return us.fParallels ? RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]) : cp.rgObjLon[obj];
+  return us.fParallels ? DeclinationOf(cp.rgObjLon[obj], cp.rgObjLat[obj]) : cp.rgObjLon[obj];
 }

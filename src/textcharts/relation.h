@@ -13,8 +13,6 @@ void CastRelation();
 // The interpolation of relationship charts: a at fraction f of the shorter arc from a to b, in 0..360.
 double RInterpolateArc(double a, double b, double f);
 
-// The value a parallel compares for a stored position: its declination, or with -AP its ecliptic latitude. Event
-// lines in parallel mode show this value. It is the calculation's own DeclinationOf.
-double RParallelValue(double lon, double lat);
-// An object's position as aspect and event lines show it: its longitude, or in parallel mode RParallelValue.
+// An object's position as aspect and event lines show it: its longitude, or in parallel mode the value the parallel
+// compares (DeclinationOf).
 double RShownPosition(const ChartPoints& cp, int obj);

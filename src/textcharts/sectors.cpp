@@ -11,6 +11,7 @@
 #include "calc/cast_results.h"
 #include "core/base/angles.h"
 #include "core/base/strings.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -64,7 +65,7 @@ void PrintSectorRow(int obj, const ChartPoints& cpOrdinary, double h) {
   PrintF(" %c", pluszone[sector] ? '+' : '-');
   int house = cpOrdinary.rgObjHouse[obj];
   if (house < 1 || house > cSign) house = 1;
-  AnsiColor(kObjA[objAscendant + house - 1]);
+  AnsiColor(KSignA(house));
   PrintF(" [%2d%s house] ", house, szSuffix[house]);
   AnsiColor(kNormal);
   PrintZodiac(cpOrdinary.rgObjLon[obj]);

@@ -60,7 +60,7 @@ bool FShown(int obj) {
 }
 
 int BoxOf(int obj) {
-  if (us.fVedicWheel) return Mod12(10 - static_cast<int>(Mod(cp0.rgObjLon[obj]) / 30.0));
+  if (us.fVedicWheel) return Mod12(11 - SignOfLon(cp0.rgObjLon[obj]));
   int house = cp0.rgObjHouse[obj];
   return house >= 1 && house <= cSign ? house : 1;
 }
@@ -170,7 +170,7 @@ void PrintHouse(int house, bool fLabelFirst) {
     label = Mod12(cSign - house);
     pos = (label - 1) * 30.0;
   }
-  int k = kObjA[objAscendant + house - 1];
+  int k = KSignA(house);
   if (fLabelFirst) {
     AnsiColor(k);
     PrintF("<%d>", label);

@@ -2,6 +2,9 @@
 
 #include <swephexp.h>
 
+#include <cmath>
+#include <utility>
+
 #include "calc/cast.h"
 #include "calc/chart_fixture.h"
 
@@ -44,12 +47,27 @@ TEST_F(EclipseTest, PointsNodesAndBodiesWithoutDistanceNeverEclipse) {
   SetChart(2, 5, 1990, 0.0, 0.0, 51.5);
   ignore[objFortune] = 0;
   CastChart(1);
-  // Put the node and Fortune exactly on the Sun.
-  cp0.rgObjLon[objNorthNode] = cp0.rgObjLon[objFortune] = cp0.rgObjLon[objSun];
-  cp0.rgObjLat[objNorthNode] = cp0.rgObjLat[objFortune] = cp0.rgObjLat[objSun];
-  for (int obj : {objNorthNode, objSouthNode, objLilith, objFortune, objAscendant}) {
+  // Put each point exactly on the Sun, half-way to it in space, so that only its lack of a body keeps it from
+  // seeming to stand inside the Sun's disc.
+  const PT3R sun = space[objSun];
+  const PT3R halfway = {sun.x / 2.0, sun.y / 2.0, sun.z / 2.0};
+  for (int obj : {objNorthNode, objSouthNode, objLilith, objFortune, objVertex, objAscendant, objCusp12}) {
+    cp0.rgObjLon[obj] = cp0.rgObjLon[objSun];
+    cp0.rgObjLat[obj] = cp0.rgObjLat[objSun];
+    space[obj] = halfway;
     EXPECT_EQ(NCheckEclipse(objSun, obj, nullptr), eclNone) << obj;
     EXPECT_EQ(NCheckEclipse(obj, objSun, nullptr), eclNone) << obj;
+  }
+  // The Moon in the same place does hide the Sun: wholly when nearer than where its disc (radius 1737.4 km) and the
+  // Sun's (695,700 km, about 147.4 million km away in February) seem equal, in a ring when farther.
+  const double sunKm = std::sqrt(sun.x * sun.x + sun.y * sun.y + sun.z * sun.z) * rKmPerAU;
+  const double equalKm = sunKm * 1737.4 / 695700.0;
+  cp0.rgObjLon[objMoon] = cp0.rgObjLon[objSun];
+  cp0.rgObjLat[objMoon] = cp0.rgObjLat[objSun];
+  for (const auto& [rFactor, kind] : {std::pair{0.95, eclTotal}, std::pair{1.05, eclAnnular}}) {
+    const double t = equalKm * rFactor / sunKm;
+    space[objMoon] = {sun.x * t, sun.y * t, sun.z * t};
+    EXPECT_EQ(NCheckEclipse(objSun, objMoon, nullptr), kind) << rFactor;
   }
   // A body whose vector was never computed has no distance.
   cp0.rgObjLon[objMars] = cp0.rgObjLon[objSun];

@@ -14,7 +14,9 @@ constexpr double rPlacidusEquator = 1.7453292519943296e-6;  // Radians: stands i
 constexpr int cPlacidusSteps = 10;
 constexpr double rCampanusNudge = 0.000001;  // Degrees, so that tan never meets 90 exactly.
 
-double Rad(double deg) {
+// Degrees to radians with an angle of exactly 0 made tiny first, as the engine's formulas take every angle: at a RAMC
+// of 0 or a house circle on 0 the quadrant tests and atan2 then fall on the same side as at the angles beside it.
+double RadNonZero(double deg) {
   return NonZero(deg) * rDegRad;
 }
 double Clamp1(double r) {
@@ -22,10 +24,10 @@ double Clamp1(double r) {
 }
 
 double Ramc() {
-  return Rad(is.rRAMC);
+  return RadNonZero(is.rRAMC);
 }
 double Obliquity() {
-  return Rad(is.rObliquity);
+  return RadNonZero(is.rObliquity);
 }
 double Latitude() {
   return ciCore.rLatitude * rDegRad;
@@ -81,7 +83,7 @@ void HouseKoch() {
   CastEachCusp([&](int i) {
     const double c = Mod(HouseCircle(i));
     const bool east = c < 180.0;
-    const double v = Rad(Mod(c + r + k * (c / 90.0 - (east ? 1.0 : 3.0))));
+    const double v = RadNonZero(Mod(c + r + k * (c / 90.0 - (east ? 1.0 : 3.0))));
     const double s = east ? 1.0 : -1.0;
     return std::atan2(std::sin(v), std::cos(e) * std::cos(v) - s * tf * std::sin(e)) * rRadDeg;
   });
@@ -90,7 +92,7 @@ void HouseKoch() {
 void HouseCampanus() {
   const double e = Obliquity(), f = Latitude();
   CastEachCusp([&](int i) {
-    const double u = Rad(HouseCircle(i) + rCampanusNudge);
+    const double u = RadNonZero(HouseCircle(i) + rCampanusNudge);
     double p = std::atan(std::cos(f) * std::tan(u));
     if (p < 0.0) p += rPi;
     if (std::sin(u) < 0.0) p += rPi;
@@ -114,7 +116,7 @@ void HouseMorinus() {
 void HouseRegiomontanus() {
   const double e = Obliquity(), tf = std::tan(Latitude());
   CastEachCusp([&](int i) {
-    const double a = Rad(HouseCircle(i)), h = Rad(HouseCircle(i) + is.rRAMC);
+    const double a = RadNonZero(HouseCircle(i)), h = RadNonZero(HouseCircle(i) + is.rRAMC);
     return std::atan2(std::sin(h), std::cos(e) * std::cos(h) - tf * std::sin(a) * std::sin(e)) * rRadDeg;
   });
 }

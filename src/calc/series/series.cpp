@@ -62,14 +62,11 @@ struct EngineState {
 };
 EngineState st;
 
-double Rad(double deg) {
-  return deg * rDegRad;
-}
 double SinD(double deg) {
-  return std::sin(Rad(deg));
+  return std::sin(deg * rDegRad);
 }
 double CosD(double deg) {
-  return std::cos(Rad(deg));
+  return std::cos(deg * rDegRad);
 }
 
 double mod8360(double x) {
@@ -95,7 +92,7 @@ bool FNearRight(double u) {
 // The longitude in the ecliptic of an argument u measured in a plane of inclination inc, both degrees.
 double ToEclipticArgument(double u, double inc) {
   if (inc == 0.0 || FNearRight(u)) return u;
-  double v = std::atan(std::tan(Rad(u)) * CosD(inc)) * rRadDeg;
+  double v = std::atan(std::tan(u * rDegRad) * CosD(inc)) * rRadDeg;
   if (u > 90.0 && u < 270.0) v += 180.0;
   return v;
 }
@@ -137,7 +134,7 @@ void helup(double t) {
 
 // Eccentric anomaly in radians by Newton's iteration; mean anomaly and accuracy in degrees.
 double fnu(double M, double e, double accuracy) {
-  const double m = Rad(M), eps = Rad(accuracy);
+  const double m = M * rDegRad, eps = accuracy * rDegRad;
   double E = m;
   for (int i = 0; i < 100; i++) {
     double step = (e * std::sin(E) + m - E) / (1.0 - e * std::cos(E));
@@ -221,9 +218,9 @@ int hel(int planet, double t, Helio* h) {
 
   const double n = 360.0 / period / (1.0 - e.e * std::cos(E));
   const double dv = fAphelion ? n / q : q * n * (1.0 + std::cos(v)) / (1.0 + std::cos(E));
-  const double dr = a * e.e * std::sin(E) * Rad(n);
+  const double dr = a * e.e * std::sin(E) * (n * rDegRad);
   h->radSpeed = dr;
-  h->zSpeed = (CosD(u) * r * Rad(dv) + SinD(u) * dr) * sinI;
+  h->zSpeed = (CosD(u) * r * (dv * rDegRad) + SinD(u) * dr) * sinI;
   const double cosB = std::cos(std::asin(sinI * SinD(u)));
   const double f = CosD(u) * sinI / cosB;
   h->lonSpeed = dv / CosD(e.inc) * (1.0 - f * f);

@@ -30,6 +30,12 @@ int SignOfLon(double lon);
 // The text colour of sign 1..12: the colour of its cusp object (a sign's colour is its house's).
 int KSignA(int sign);
 
+// Fortune, the Vertex, the East Point and the twelve cusps: points worked out from the chart's frame, with no body
+// or orbit of their own.
+inline constexpr bool FPointOrCusp(int obj) {
+  return obj >= objFortune && obj <= objLastCusp;
+}
+
 // The place of each object in the display order rgobjList; 0 for an object not in it.
 std::array<int, cObj> DisplayPositions();
 

@@ -29,10 +29,6 @@ constexpr double rKmWideColumn = 1000000.0;
 constexpr int objLastPhysical = objPluto;       // Mass, density, tilt and moons are shown up to here.
 constexpr int objLastPeriodOnly = objPoseidon;  // Nodes, points and Uranians end their row after the period.
 
-int KSign(int sign) {
-  return kObjA[objAscendant + sign - 1];
-}
-
 int SignOpposite(int sign) {
   return Mod12(sign + cSign / 2);
 }
@@ -208,7 +204,7 @@ void PrintSigns() {
   PrintF("%s signs and houses:\n", szAppName);
   PrintF("Sign        English name     House  Traditional name%19sRuler\n\n", "");
   for (int i = signAries; i <= signPisces; i++) {
-    AnsiColor(KSign(i));
+    AnsiColor(KSignA(i));
     int ruler = rules[i];
     PrintF("%-12sthe %-14s%2d%s  House of %-24s  %s\n", szSignName[i], szSignEnglish[i], i, szSuffix[i],
            szHouseTradition[i], FValidObj(ruler) ? szObjDisp[ruler].c_str() : "");
@@ -216,7 +212,7 @@ void PrintSigns() {
   AnsiColor(kNormal);
   PrintSz("\nNo. Sign        Rays  Exoteric   Esoteric   Hierarchical Exalt Detriment  Fall\n\n");
   for (int i = signAries; i <= signPisces; i++) {
-    AnsiColor(KSign(i));
+    AnsiColor(KSignA(i));
     PrintF("%2d  %-11s%5d ", i, szSignName[i], rgSignRay[i]);
     PrintSignsRulers(i);
   }

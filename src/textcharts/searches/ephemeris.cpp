@@ -3,6 +3,7 @@
 
 #include "calc/cast.h"
 #include "core/expression/hooks.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -75,10 +76,10 @@ void PrintPosition(int obj) {
   AnsiColor(kObjA[obj]);
   switch (us.nPosFormat) {
     case dispZodiac: {
-      int sign = std::min(static_cast<int>(lon / 30.0), cSign - 1);
-      double within = lon - 30.0 * sign;
+      int sign = SignOfLon(lon);
+      double within = lon - rDegreesPerSign * (sign - 1);
       int deg = static_cast<int>(within);
-      PrintF("%2d%s%02d", deg, szSignAbbrev[sign + 1], static_cast<int>((within - deg) * 60.0));
+      PrintF("%2d%s%02d", deg, szSignAbbrev[sign], static_cast<int>((within - deg) * 60.0));
       break;
     }
     case dispHoursMinutes: {

@@ -228,8 +228,7 @@ void PrintRow(const Graph& g, int a, int b, int k, const std::vector<uint16_t>& 
   AnsiColor(kAspA[k]);
   PrintF("%s ", SzAspectAbbrev(k));
   if (g.fTransit) {
-    int sign = std::min(static_cast<int>(Mod(cp1.rgObjLon[b]) / 30.0), cSign - 1);
-    AnsiColor(kObjA[objAscendant + sign]);
+    AnsiColor(KSignA(SignOfLon(cp1.rgObjLon[b])));
     PrintSz("N.");
   }
   AnsiColor(kObjA[b]);

@@ -108,11 +108,6 @@ double RCrossing(const DayEvents& ev, double t0, double S, double fLinear, Quant
   return t;
 }
 
-int SignIndex(double lon) {
-  int s = static_cast<int>(Mod(lon)) / 30;
-  return s < cSign ? s : cSign - 1;
-}
-
 int Motion(double v1, double v2) {
   return static_cast<int>(RSgn(v1) + RSgn(v2));
 }
@@ -130,20 +125,20 @@ void DetectOneObject(int i, double t0, double S, DayEvents* ev) {
   bool fSignChange = false;
   int motion = Motion(v1, v2);
   if (!us.fSkipSignChange) {
-    int s1 = SignIndex(lon1), s2 = SignIndex(lon2), ds = (s2 - s1 + cSign) % cSign;
+    int s1 = SignOfLon(lon1) - 1, s2 = SignOfLon(lon2) - 1, ds = (s2 - s1 + cSign) % cSign;
     if (ds == 1 || ds == cSign - 1) {
       // The boundary between the two signs, whichever way the speed points.
-      double boundary = 30.0 * (ds == 1 ? s2 : s1), span = MinDistance(lon1, lon2);
+      double boundary = rDegreesPerSign * (ds == 1 ? s2 : s1), span = MinDistance(lon1, lon2);
       double f = span > 0.0 ? MinDistance(lon1, boundary) / span : 0.0;
       double t =
           RCrossing(*ev, t0, S, f, [&](const ChartPoints& cp) { return MinDifference(boundary, cp.rgObjLon[i]); });
-      Add(ev, i, evtSignChange, s2 + 1, t, 30.0 * s1, 30.0 * s1, motion, motion);
+      Add(ev, i, evtSignChange, s2 + 1, t, rDegreesPerSign * s1, rDegreesPerSign * s1, motion, motion);
       fSignChange = true;
     }
     long long n = us.nSignDivisions;
     if (!fSignChange && n >= 2) {
       long long cStep = cSign * n;
-      double w = 360.0 / static_cast<double>(cStep);
+      double w = rDegreesPerSign / static_cast<double>(n);
       long long a = NDegreeStepOf(lon1, w, cStep), b = NDegreeStepOf(lon2, w, cStep);
       long long db = ((b - a) % cStep + cStep) % cStep;
       long long v = db == 1 ? b : a;
@@ -215,7 +210,7 @@ void DetectParallel(const InDaySearch& s, int i, int j, int asp, double t0, doub
   if (RSgn(c1 - a1) == RSgn(c2 - a2)) return;
   double den = (c2 - c1) - (a2 - a1);
   double f = den != 0.0 ? (a1 - c1) / den : 0.0;
-  auto parallel = [](const ChartPoints& cp, int obj) { return RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]); };
+  auto parallel = [](const ChartPoints& cp, int obj) { return DeclinationOf(cp.rgObjLon[obj], cp.rgObjLat[obj]); };
   auto apart = [&](double pi, double pj) { return sign * pj - pi; };
   double t = RRefineCrossing(t0, apart(a1, b1), t0 + S, apart(a2, b2), f * S + t0, [&](double tAt) {
     const ChartPoints& cp = CastAt(*ev, tAt);
@@ -231,8 +226,8 @@ void DetectInterval(InDaySearch* s, int K, DayEvents* ev) {
   if (us.fParallels)
     for (int p = 0; p < s->objs.count; p++) {
       int o = s->objs.rgobj[p];
-      s->rgPar1[o] = RParallelValue(cp1.rgObjLon[o], cp1.rgObjLat[o]);
-      s->rgPar2[o] = RParallelValue(cp2.rgObjLon[o], cp2.rgObjLat[o]);
+      s->rgPar1[o] = DeclinationOf(cp1.rgObjLon[o], cp1.rgObjLat[o]);
+      s->rgPar2[o] = DeclinationOf(cp2.rgObjLon[o], cp2.rgObjLat[o]);
     }
   for (int p = 0; p < s->objs.count; p++) {
     int i = s->objs.rgobj[p];

@@ -38,12 +38,6 @@ struct InfluenceList {
   double total = 0.0;
 };
 
-// The share of the full weight that an orb leaves: 1 exact, 0 at the edge of the orb or beyond it.
-double ROrbShare(double orb, int o1, int o2, int asp) {
-  double max = GetOrb(o1, o2, asp);
-  return 1.0 - (max > 0.0 ? std::min(std::fabs(orb) / max, 1.0) : 1.0);
-}
-
 int Capped(int obj) {
   return std::min(obj, objStarsEntry);
 }
@@ -80,15 +74,10 @@ void Sort(InfluenceList* list) {
 
 void PrintOrb(double orb, const char* szLead) {
   AnsiColor(kMainA[orb < 0.0 ? 1 : 2]);
-  int total = NClamp(std::fabs(orb) * 3600.0);
+  int total = NClamp(std::fabs(orb) * nSecondsPerDegree);
   char chDeg = us.nCharMode == 0 ? ':' : chDegreeCp437;
-  PrintF("%s%s%2d%c%02d'", szLead, orb < 0.0 ? "app" : "sep", total / 3600, chDeg, total / 60 % 60);
+  PrintF("%s%s%2d%c%02d'", szLead, orb < 0.0 ? "app" : "sep", total / nSecondsPerDegree, chDeg, total / 60 % 60);
   if (is.fShowSeconds) PrintF("%02d\"", total % 60);
-}
-
-// The value PrintAspect shows for an object: its longitude, or in parallel mode the value the parallel compared.
-double RShown(const ChartPoints& cp, int obj) {
-  return us.fParallels ? RParallelValue(cp.rgObjLon[obj], cp.rgObjLat[obj]) : cp.rgObjLon[obj];
 }
 
 void PrintSummary(InfluenceList* list) {
@@ -112,9 +101,9 @@ void ChartInDayInfluence() {
       if (ignore[k]) continue;
       int a = grid->rgGridNam[k][j];
       if (a < 1 || a > cAspectAll) continue;
-      double orb = grid->rgGridVal[k][j] / 3600.0;
+      double orb = grid->rgGridVal[k][j] / static_cast<double>(nSecondsPerDegree);
       double power =
-          rTransitInf[Capped(k)] / 4.0 * (rTransitInf[Capped(j)] / 4.0) * rAspInf[a] * ROrbShare(orb, k, j, a);
+          rTransitInf[Capped(k)] / 4.0 * (rTransitInf[Capped(j)] / 4.0) * rAspInf[a] * RCloseness(orb, GetOrb(k, j, a));
       Add(&list, {k, a, j, power, orb, cp0.rgObjLon[k], cp0.rgObjLon[j]});
     }
   }
@@ -126,8 +115,8 @@ void ChartInDayInfluence() {
   int rank = 0;
   for (const Entry& e : list.entries) {
     PrintF("%3d: ", ++rank);
-    PrintAspect(e.first, RShown(cp0, e.first), static_cast<int>(RSgn(cp0.rgObjDir[e.first])), e.asp, e.second,
-                RShown(cp0, e.second), static_cast<int>(RSgn(cp0.rgObjDir[e.second])), 'D');
+    PrintAspect(e.first, RShownPosition(cp0, e.first), static_cast<int>(RSgn(cp0.rgObjDir[e.first])), e.asp, e.second,
+                RShownPosition(cp0, e.second), static_cast<int>(RSgn(cp0.rgObjDir[e.second])), 'D');
     PrintOrb(e.orb, " - ");
     AnsiColor(kMainA[5]);
     PrintF(" - power:%6.2f", e.power);
@@ -183,8 +172,8 @@ void ChartTransitInfluence(int fProgressed) {
       if (ignore[n] || (is.fReturnSearch && n != t)) continue;
       int a = grid->rgGridNam[t][n];
       if (a < 1 || a > cAspectAll) continue;
-      double orb = grid->rgGridVal[t][n] / 3600.0;
-      double power = rObjInf[Capped(n)] / 4.0 * rTransitInf[Capped(t)] * rAspInf[a] * ROrbShare(orb, t, n, a);
+      double orb = grid->rgGridVal[t][n] / static_cast<double>(nSecondsPerDegree);
+      double power = rObjInf[Capped(n)] / 4.0 * rTransitInf[Capped(t)] * rAspInf[a] * RCloseness(orb, GetOrb(t, n, a));
       Add(&list, {t, a, n, power, orb, cp2.rgObjLon[t], cp1.rgObjLon[n]});
     }
   }
@@ -196,8 +185,8 @@ void ChartTransitInfluence(int fProgressed) {
   int rank = 0;
   for (const Entry& e : list.entries) {
     PrintF("%3d: ", ++rank);
-    PrintAspect(e.first, RShown(cp2, e.first), static_cast<int>(RSgn(cp2.rgObjDir[e.first])), e.asp, e.second,
-                RShown(cp1, e.second), static_cast<int>(RSgn(cp1.rgObjDir[e.second])), fProgressed ? 'U' : 'T');
+    PrintAspect(e.first, RShownPosition(cp2, e.first), static_cast<int>(RSgn(cp2.rgObjDir[e.first])), e.asp, e.second,
+                RShownPosition(cp1, e.second), static_cast<int>(RSgn(cp1.rgObjDir[e.second])), fProgressed ? 'U' : 'T');
     PrintOrb(e.orb, "- ");
     AnsiColor(kMainA[5]);
     PrintF(" - power: %5.2f", e.power);

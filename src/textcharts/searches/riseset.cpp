@@ -5,6 +5,7 @@
 #include "calc/cast.h"
 #include "calc/houses.h"
 #include "core/base/angles.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -120,17 +121,17 @@ void PrintEvent(const HorizonEvent& e, int month, int day, int year) {
   PrintF("%s %s ", SzDate(month, day, year, 0).c_str(), SzTime(minutes / 60, minutes % 60, seconds).c_str());
   AnsiColor(kObjA[e.obj]);
   PrintF("%7.7s ", szObjDisp[e.obj].c_str());
-  int sign = std::min(static_cast<int>(e.lon / 30.0), cSign - 1);
-  AnsiColor(kObjA[objAscendant + sign]);
+  const int sign = SignOfLon(e.lon);
+  AnsiColor(KSignA(sign));
   PrintCh(e.motion > 0 ? '(' : (e.motion == 0 ? '<' : '['));
   if (us.fShowSeconds) {
     int fSeconds = is.fShowSeconds;
     is.fShowSeconds = 0;
     PrintZodiac(e.lon);
     is.fShowSeconds = fSeconds;
-    AnsiColor(kObjA[objAscendant + sign]);
+    AnsiColor(KSignA(sign));
   } else {
-    PrintF("%.3s", szSignName[sign + 1]);
+    PrintF("%.3s", szSignName[sign]);
   }
   PrintF("%c ", e.motion > 0 ? ')' : (e.motion == 0 ? '>' : ']'));
   AnsiColor(kElemA[e.kind - 1]);
@@ -139,8 +140,8 @@ void PrintEvent(const HorizonEvent& e, int month, int day, int year) {
   PrintSz(" at ");
   if (e.kind == kindRises || e.kind == kindSets) {
     char chDeg = us.nCharMode == 0 ? ':' : chDegreeCp437;
-    int total = NClamp(e.value * 3600.0);
-    PrintF("%3d%c%02d'", total / 3600, chDeg, total / 60 % 60);
+    int total = NClamp(e.value * nSecondsPerDegree);
+    PrintF("%3d%c%02d'", total / nSecondsPerDegree, chDeg, total / 60 % 60);
     if (is.fShowSeconds) PrintF("%02d\"", total % 60);
     PrintDirection(e.value);
   } else {

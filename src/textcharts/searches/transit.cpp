@@ -94,7 +94,7 @@ const ChartPoints& CastAtMinute(const TransitSearch& s, double minutes) {
 void KeepParallelValues(TransitSearch* s) {
   if (!us.fParallels) return;
   s->rgPar1 = s->rgPar2;
-  for (int t = 0; t < cObjNoStar; t++) s->rgPar2[t] = RParallelValue(cp0.rgObjLon[t], cp0.rgObjLat[t]);
+  for (int t = 0; t < cObjNoStar; t++) s->rgPar2[t] = DeclinationOf(cp0.rgObjLon[t], cp0.rgObjLat[t]);
 }
 
 // The moment within the interval from t0 at which quantity q of the transiting chart crosses zero, refined from the
@@ -149,7 +149,7 @@ void DetectLongitude(TransitSearch* s, int n, int t, int asp, double t0) {
 
 void DetectParallel(TransitSearch* s, int n, int t, int asp, double t0) {
   const ChartPoints& c = s->natal.cp;
-  double N = RParallelValue(c.rgObjLon[n], c.rgObjLat[n]);
+  double N = DeclinationOf(c.rgObjLon[n], c.rgObjLat[n]);
   double T1 = s->rgPar1[t], T2 = s->rgPar2[t];
   double sign = asp == aspConjunct ? 1.0 : -1.0;  // The contraparallel mirrors the transiting object.
   double d1 = sign * T1 - N, d2 = sign * T2 - N;
@@ -157,12 +157,12 @@ void DetectParallel(TransitSearch* s, int n, int t, int asp, double t0) {
   double f = std::fabs(d1) / (std::fabs(d1) + std::fabs(d2));
   double tAt = RRefineCrossing(t0, d1, t0 + s->rStep, d2, f * s->rStep + t0, [&](double tm) {
     const ChartPoints& cp = CastAtMinute(*s, tm);
-    double v = sign * RParallelValue(cp.rgObjLon[t], cp.rgObjLat[t]) - N;
+    double v = sign * DeclinationOf(cp.rgObjLon[t], cp.rgObjLat[t]) - N;
     PutNatalInForce(s->natal);
     return v;
   });
   CastAtMinute(*s, tAt);
-  double T = RParallelValue(cp0.rgObjLon[t], cp0.rgObjLat[t]);
+  double T = DeclinationOf(cp0.rgObjLon[t], cp0.rgObjLat[t]);
   PutNatalInForce(s->natal);
   int motion = static_cast<int>(RSgn(cp1.rgObjDirY[t]) + RSgn(cp2.rgObjDirY[t]));
   Add(s, {t, asp, n, n, tAt, T, N, motion});
