@@ -172,11 +172,9 @@ void SearchMonth(int month, int year, MonthCells* cells) {
   ref.nMonth = month;
   ref.nYear = year;
   pCells = cells;
-  gi.pCalendarBox = cells->box.data();
   pfnDrawCalendarAspect = DrawCalendarEvent;
   ChartInDaySearch(is.fProgressedSearch);
   pfnDrawCalendarAspect = nullptr;
-  gi.pCalendarBox = nullptr;
   pCells = nullptr;
   ciMain = main;
   ciTran = tran;
