@@ -11,6 +11,7 @@
 #include "calc/swiss/ephem_lib.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -307,12 +308,12 @@ void DrawSignLines(const MapView& v) {
   for (const double half : {270.0, 90.0}) {
     for (int i = -90; i <= 90; i++) {
       const double lon = Mod(half + i);
-      if (gs.fColorSignLines) DrawColor(kObjB[objFirstCusp + std::clamp(static_cast<int>(lon / 30.0), 0, cSign - 1)]);
+      if (gs.fColorSignLines) DrawColor(KSignB(SignOfLon(lon)));
       DrawEclipticPoint(v, lon, 0.0);
     }
   }
   for (int k = 0; k < cSign; k++) {
-    if (gs.fColorSignLines) DrawColor(kObjB[objFirstCusp + k]);
+    if (gs.fColorSignLines) DrawColor(KSignB(k + 1));
     for (int i = -90; i <= 90; i++) DrawEclipticPoint(v, 30.0 * k, i);
   }
 }

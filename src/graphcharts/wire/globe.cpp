@@ -7,6 +7,7 @@
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
 #include "core/model/consts.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -135,13 +136,12 @@ void DrawSignLines(const GlobeView& v) {
   for (const double rFrom : {270.0, 90.0}) {  // longitudes 180..360, then 0..180
     for (int l = -90; l < cArcPoints - 90; l++) {
       const int lon = static_cast<int>(rFrom) + l;
-      if (fColor && lon % static_cast<int>(rSignArc) == 0)
-        DrawColor(kObjB[objFirstCusp + (lon / static_cast<int>(rSignArc)) % cSign]);
+      if (fColor && lon % static_cast<int>(rSignArc) == 0) DrawColor(KSignB(SignOfLon(lon)));
       cross(lon, 0.0);
     }
   }
   for (int k = 0; k < cSignBoundaries; k++) {
-    if (fColor) DrawColor(kObjB[objFirstCusp + k]);
+    if (fColor) DrawColor(KSignB(k + 1));
     for (int l = -90; l < cArcPoints - 90; l++) cross(rSignArc * k, l);
   }
 }
