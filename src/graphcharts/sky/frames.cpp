@@ -59,6 +59,31 @@ SkyPoint FromEar(double x, double y) {
 
 }  // namespace
 
+SkyPoint SpherePrime(double a, double b) {
+  CoorXform(&a, &b, rQuarter);
+  return {a + rQuarter, b};
+}
+
+SkyPoint SphereMeridian(double a, double b) {
+  a = Mod(a + rQuarter);
+  CoorXform(&a, &b, rQuarter);
+  return {a, b};
+}
+
+SkyPoint SphereZodiac(double lon, double lat) {
+  double a = lon - is.rZodiacShiftUsed, b = lat;
+  CoorXform(&a, &b, is.rObliquity);
+  a = Mod(is.rMeridianRA - a + rQuarter);
+  CoorXform(&a, &b, rQuarter - is.rMeridianDecl);
+  return {a + rQuarter, -b};
+}
+
+SkyPoint SphereEarth(double lon, double lat) {
+  double a = Mod(-lon), b = lat;
+  CoorXform(&a, &b, rQuarter - ciMain.rLatitude);
+  return {a + rQuarter, -b};
+}
+
 int HouseCircleFrame() {
   switch (us.nHouse3DMode) {
     case 1: return framePri;

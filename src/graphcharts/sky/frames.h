@@ -29,6 +29,14 @@ int HouseCircleFrame();
 // is.rMeridianDecl, is.rObliquity and is.rZodiacShiftUsed.
 void AlignLocalToEcliptic(double* az, double* d);
 
+// The turns of the two spheres (the flat and the wireframe one): a point of the prime vertical, the meridian, the
+// zodiac or the Earth's frame of the place as the (az, d) that their local placement takes, before the alignment
+// above.
+SkyPoint SpherePrime(double a, double b);
+SkyPoint SphereMeridian(double a, double b);
+SkyPoint SphereZodiac(double lon, double lat);
+SkyPoint SphereEarth(double lon, double lat);
+
 // True while the views are aligned to the ecliptic.
 bool FSkyAligned();
 // True when an aligned view runs the zodiac backward (a negative harmonic factor).

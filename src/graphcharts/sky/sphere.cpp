@@ -349,28 +349,23 @@ int FSphereLocal(double a0, double d, const CIRC* circle, int* x, int* y) {
 }
 
 int FSpherePrime(double a, double b, const CIRC* circle, int* x, int* y) {
-  CoorXform(&a, &b, 90.0);
-  return FSphereLocal(a + 90.0, b, circle, x, y);
+  const SkyPoint p = SpherePrime(a, b);
+  return FSphereLocal(p.a, p.b, circle, x, y);
 }
 
 int FSphereMeridian(double a, double b, const CIRC* circle, int* x, int* y) {
-  a = Mod(a + 90.0);
-  CoorXform(&a, &b, 90.0);
-  return FSphereLocal(a, b, circle, x, y);
+  const SkyPoint p = SphereMeridian(a, b);
+  return FSphereLocal(p.a, p.b, circle, x, y);
 }
 
 int FSphereZodiac(double lon, double lat, const CIRC* circle, int* x, int* y) {
-  double a = lon - is.rZodiacShiftUsed, b = lat;
-  CoorXform(&a, &b, is.rObliquity);
-  a = Mod(is.rMeridianRA - a + 90.0);
-  CoorXform(&a, &b, 90.0 - is.rMeridianDecl);
-  return FSphereLocal(a + 90.0, -b, circle, x, y);
+  const SkyPoint p = SphereZodiac(lon, lat);
+  return FSphereLocal(p.a, p.b, circle, x, y);
 }
 
 int FSphereEarth(double lon, double lat, const CIRC* circle, int* x, int* y) {
-  double a = Mod(-lon), b = lat;
-  CoorXform(&a, &b, 90.0 - ciMain.rLatitude);
-  return FSphereLocal(a + 90.0, -b, circle, x, y);
+  const SkyPoint p = SphereEarth(lon, lat);
+  return FSphereLocal(p.a, p.b, circle, x, y);
 }
 
 void XChartSphere() {

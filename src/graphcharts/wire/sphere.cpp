@@ -316,28 +316,23 @@ void WireSphereLocal(double az, double d, int R, int* x, int* y, int* z) {
 }
 
 void WireSpherePrime(double a, double b, int R, int* x, int* y, int* z) {
-  CoorXform(&a, &b, rQuarter);
-  WireSphereLocal(a + rQuarter, b, R, x, y, z);
+  const SkyPoint p = SpherePrime(a, b);
+  WireSphereLocal(p.a, p.b, R, x, y, z);
 }
 
 void WireSphereMeridian(double a, double b, int R, int* x, int* y, int* z) {
-  a = Mod(a + rQuarter);
-  CoorXform(&a, &b, rQuarter);
-  WireSphereLocal(a, b, R, x, y, z);
+  const SkyPoint p = SphereMeridian(a, b);
+  WireSphereLocal(p.a, p.b, R, x, y, z);
 }
 
 void WireSphereZodiac(double lon, double lat, int R, int* x, int* y, int* z) {
-  double a = lon - is.rZodiacShiftUsed, b = lat;
-  CoorXform(&a, &b, is.rObliquity);
-  a = Mod(is.rMeridianRA - a + rQuarter);
-  CoorXform(&a, &b, rQuarter - is.rMeridianDecl);
-  WireSphereLocal(a + rQuarter, -b, R, x, y, z);
+  const SkyPoint p = SphereZodiac(lon, lat);
+  WireSphereLocal(p.a, p.b, R, x, y, z);
 }
 
 void WireSphereEarth(double lon, double lat, int R, int* x, int* y, int* z) {
-  double a = Mod(-lon), b = lat;
-  CoorXform(&a, &b, rQuarter - ciMain.rLatitude);
-  WireSphereLocal(a + rQuarter, -b, R, x, y, z);
+  const SkyPoint p = SphereEarth(lon, lat);
+  WireSphereLocal(p.a, p.b, R, x, y, z);
 }
 
 void WireChartSphere() {
