@@ -61,11 +61,6 @@ struct MapView {
   bool fFlatWorld = false;  // the flat rectangular world map of mode 17
 };
 
-// Ecliptic zodiac position to right ascension and declination.
-void EclToEqu(double lon, double lat, double* ra, double* dec) {
-  EclipticToEquatorial(lon, lat, ra, dec);
-}
-
 // The map point under a sky position: on the Earth where it culminates, on the sky where it stands.
 void SkyToMap(const MapView& v, double ra, double dec, double* x, double* y) {
   *x = v.fSky ? Mod(180.0 - v.lonRef - ra) : Mod(180.0 - v.lonRef - (is.rMeridianRA - ra));
@@ -221,7 +216,7 @@ struct EquPositions {
 void ComputeEquPositions(EquPositions* e) {
   for (int o = 0; o <= is.nObjectMax && o < cObj; o++) {
     e->fShown[o] = FProper(o) != 0;
-    if (e->fShown[o]) EclToEqu(cp0.rgObjLon[o], cp0.rgObjLat[o], &e->ra[o], &e->dec[o]);
+    if (e->fShown[o]) EclipticToEquatorial(cp0.rgObjLon[o], cp0.rgObjLat[o], &e->ra[o], &e->dec[o]);
   }
 }
 
@@ -296,7 +291,7 @@ void DrawCities(const MapView& v) {
 
 void DrawEclipticPoint(const MapView& v, double lon, double lat) {
   double ra, dec, x, y;
-  EclToEqu(lon, lat, &ra, &dec);
+  EclipticToEquatorial(lon, lat, &ra, &dec);
   SkyToMap(v, ra, dec, &x, &y);
   int X, Y;
   if (FProject(v, x, y, &X, &Y)) DrawPoint(X, Y);
@@ -327,7 +322,7 @@ void DrawParallel(const MapView& v, double y) {
 
 bool FStarPoint(const MapView& v, const ExtraStar& star, int* X, int* Y) {
   double ra, dec, x, y;
-  EclToEqu(star.rLongitude, star.rLatitude, &ra, &dec);
+  EclipticToEquatorial(star.rLongitude, star.rLatitude, &ra, &dec);
   SkyToMap(v, ra, dec, &x, &y);
   return FProject(v, x, y, X, Y);
 }

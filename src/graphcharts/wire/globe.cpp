@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/atlas/atlas.h"
+#include "calc/houses.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
 #include "core/model/consts.h"
@@ -71,13 +72,6 @@ Pt3 PtSky(const GlobeView& v, double ra, double dec, int fSky) {
   return q;
 }
 
-// Zodiac longitude and ecliptic latitude to right ascension and declination.
-void EclToEqu(double lon, double lat, double* ra, double* dec) {
-  *ra = Mod(lon - is.rZodiacShiftUsed);
-  *dec = lat;
-  CoorXform(ra, dec, is.rObliquity);
-}
-
 void Spot(const Pt3& q) {
   WireSpot(q.x, q.y, q.z);
 }
@@ -130,7 +124,7 @@ void DrawSignLines(const GlobeView& v) {
   DrawColor(kMainB[kmSignLine]);
   auto cross = [&](double lon, double lat) {
     double ra, dec;
-    EclToEqu(lon, lat, &ra, &dec);
+    EclipticToEquatorial(lon, lat, &ra, &dec);
     Spot(PtSky(v, ra, dec, v.fSky));
   };
   for (const double rFrom : {270.0, 90.0}) {  // longitudes 180..360, then 0..180
@@ -163,7 +157,7 @@ void DrawExtras(const GlobeView& v, bool fStars) {
   next(nullptr);
   while (next(&es)) {
     double ra, dec;
-    EclToEqu(es.rLongitude, es.rLatitude, &ra, &dec);
+    EclipticToEquatorial(es.rLongitude, es.rLatitude, &ra, &dec);
     const Pt3 q = PtSky(v, ra, dec, v.fSky);
     WireStar(q.x, q.y, q.z, &es);
   }
@@ -279,7 +273,8 @@ void WireDrawGlobe(int fSky, double rotation) {
   const int top = ObjLast();
   const int cEqu = std::max(top, static_cast<int>(objMidheaven));
   double rgRa[cObj] = {}, rgDec[cObj] = {};
-  for (int o = 0; o <= cEqu && o < cObj; o++) EclToEqu(cp0.rgObjLon[o], cp0.rgObjLat[o], &rgRa[o], &rgDec[o]);
+  for (int o = 0; o <= cEqu && o < cObj; o++)
+    EclipticToEquatorial(cp0.rgObjLon[o], cp0.rgObjLat[o], &rgRa[o], &rgDec[o]);
   Pt3 rgPt[cObj], rgLabel[cObj];
   for (int o = 0; o <= top; o++) {
     if (!FProper(o)) continue;
