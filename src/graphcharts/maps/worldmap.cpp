@@ -364,12 +364,9 @@ void AngleCurvePoint(int kind, double ra, double dec, int k, double* a, double* 
     *d = k - 90.0;
     return;
   }
-  double h = (kind == kindSet ? 270.0 : 90.0) + k;
-  if (h >= nDegCircle) h -= nDegCircle;
-  double b = 0.0;
-  CoorXform(&h, &b, 90.0 - dec);
-  *a = Mod(h + ra + 90.0);
-  *d = b;
+  const SkyPoint p = HorizonPointOf(ra, dec, (kind == kindSet ? 270.0 : 90.0) + k);
+  *a = p.a;
+  *d = p.b;
 }
 
 void DrawEquCurvePoint(const MapView& v, CurvePen* pen, double a, double d, int* X, int* Y) {

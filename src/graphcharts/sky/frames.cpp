@@ -84,6 +84,13 @@ SkyPoint SphereEarth(double lon, double lat) {
   return {a + rQuarter, -b};
 }
 
+SkyPoint HorizonPointOf(double ra, double dec, double h) {
+  if (h >= rCircle) h -= rCircle;
+  double b = 0.0;
+  CoorXform(&h, &b, rQuarter - dec);
+  return {Mod(h + ra + rQuarter), b};
+}
+
 int HouseCircleFrame() {
   switch (us.nHouse3DMode) {
     case 1: return framePri;

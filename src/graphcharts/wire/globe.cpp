@@ -180,15 +180,9 @@ void DrawAngleLines(const GlobeView& v, double ra, double dec) {
     DrawColor(kObjB[a.obj]);
     Polyline line;
     for (int i = 0; i < cArcPoints; i++) {
-      double lon = ra + a.rStart, lat = i - rQuarter;
-      if (a.fHorizon) {
-        double h = a.rStart + i;
-        if (h >= nDegCircle) h -= nDegCircle;
-        lat = 0.0;
-        CoorXform(&h, &lat, rQuarter - dec);
-        lon = ra + rQuarter + h;
-      }
-      line.To(PtSky(v, Mod(lon), lat, 0));
+      SkyPoint p{Mod(ra + a.rStart), i - rQuarter};
+      if (a.fHorizon) p = HorizonPointOf(ra, dec, a.rStart + i);
+      line.To(PtSky(v, p.a, p.b, 0));
     }
   }
 }
