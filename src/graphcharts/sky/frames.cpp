@@ -33,9 +33,8 @@ SkyPoint FromEqu(double ra, double dec) {
     CoorXform(&a, &b, -is.rObliquity);
     return {Mod(a + is.rZodiacShiftUsed), b};
   }
-  a = Mod(is.rMeridianRA - ra + rQuarter);  // Hour angle turned a quarter, so the meridian lies at 90.
-  CoorXform(&a, &b, rQuarter - is.rMeridianDecl);
-  return FromLoc(Mod(rCircle - a), b);
+  EquatorialToLocal(ra, dec, is.rMeridianRA, rQuarter - is.rMeridianDecl, &a, &b);
+  return FromLoc(a, b);
 }
 
 SkyPoint FromEcl(double lon, double lat) {
