@@ -80,7 +80,7 @@ std::array<double, cColumn> RayStrengths() {
   for (int obj = 0; obj < cObjNoStar; obj++) {
     if (ignore[obj]) continue;
     const double p = positional[obj] + aspect[obj];
-    const int sign = std::clamp(static_cast<int>(cp0.rgObjLon[obj] / 30.0) + 1, 1, cSign);
+    const int sign = SignOfLon(cp0.rgObjLon[obj]);
     for (int r = 1; r <= cRay; r++) {
       const int w = rgSignRay2[sign][r];
       if (w == 0) continue;

@@ -158,7 +158,7 @@ void DrawDiscs(const OrbitFrame& f, const std::array<ObjDraw, cObj>& rgDraw) {
 }
 
 void SignLineColor(int i, int kPlain) {
-  DrawColor(gs.fColorSignLines ? kObjB[objAscendant + i] : kPlain);
+  DrawColor(gs.fColorSignLines ? KSignB(i + 1) : kPlain);
 }
 
 void DrawSignLines(const OrbitFrame& f) {

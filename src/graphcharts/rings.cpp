@@ -96,7 +96,7 @@ void DrawDegreeTicks(const WheelFrame& w, double f, double g) {
 // The ruler shown for a decan: from the first rulership table in use, changed by the decan hook.
 int DecanRuler(int sign, int decan) {
   const double lon = 30.0 * (sign - 1) + 10.0 * decan + 5.0;
-  const int signRuled = std::clamp(static_cast<int>(Decan(lon) / 30.0) + 1, 1, cSign);
+  const int signRuled = SignOfLon(Decan(lon));
   int ruler = SignRulersInForce()[signRuled];
   if (FHookOn(us.szHookDecanMark)) {
     ExpSetN(varDecanSign, sign);

@@ -154,7 +154,6 @@ struct GraphicState {
   std::vector<double> prTrailRing;  // ring of remembered orbit positions
   int nTrailSlot = 0;               // next ring slot
   int nTrailFilled = 0;             // ring slots holding positions
-  int32_t* pCalendarBox = nullptr;  // cells of the month being drawn; set while the calendar runs its day search
   int fRgbCanvas = 1;               // the bitmap canvas is true-colour (1) or 4-bit palette (0)
   Bitmap bmpCanvas;                 // true-colour chart canvas
   Bitmap bmpBackdrop;               // background picture

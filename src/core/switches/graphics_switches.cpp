@@ -17,6 +17,7 @@
 #include "core/text/messages.h"
 #include "core/text/parse.h"
 #include "graphics/bitmap.h"
+#include "graphics/driver.h"
 #include "graphics/glyphs/glyph_tables.h"
 #include "graphics/palette.h"
 #include "graphics/records.h"
@@ -86,13 +87,6 @@ int NSwitchMode(const SwitchWord& sw, const char* name, int mode, bool fTilt, in
   return used;
 }
 
-void SetTextUnits() {
-  gi.nTextSize = gs.nTextScalePct / 50;
-  if (std::abs(gs.nSystemFonts) <= 9999) gi.nTextSize &= ~1;
-  gi.nTextStep = gi.nTextSize * gi.nUnitsPerPixel;
-  gi.nTextHalfStep = gi.nTextStep / 2;
-}
-
 int NSwitchScale(const SwitchWord& sw, const char* name, bool fText) {
   if (FErrorArgc(name, sw.argc, 1)) return nSwitchFailed;
   int n = 0;
@@ -102,7 +96,7 @@ int NSwitchScale(const SwitchWord& sw, const char* name, bool fText) {
   if (FErrorValN(name, fBad, n, 1)) return nSwitchFailed;
   if (fText) {
     gs.nTextScalePct = n;
-    SetTextUnits();
+    SetTextSize();
   } else {
     gs.nGlyphScalePct = n;
     gi.nGlyphUnit = n / 100;

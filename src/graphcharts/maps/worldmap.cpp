@@ -11,6 +11,7 @@
 #include "calc/swiss/ephem_lib.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -59,11 +60,6 @@ struct MapView {
   double lonRef = 0.0;
   bool fFlatWorld = false;  // the flat rectangular world map of mode 17
 };
-
-// Ecliptic zodiac position to right ascension and declination.
-void EclToEqu(double lon, double lat, double* ra, double* dec) {
-  EclipticToEquatorial(lon, lat, ra, dec);
-}
 
 // The map point under a sky position: on the Earth where it culminates, on the sky where it stands.
 void SkyToMap(const MapView& v, double ra, double dec, double* x, double* y) {
@@ -220,7 +216,7 @@ struct EquPositions {
 void ComputeEquPositions(EquPositions* e) {
   for (int o = 0; o <= is.nObjectMax && o < cObj; o++) {
     e->fShown[o] = FProper(o) != 0;
-    if (e->fShown[o]) EclToEqu(cp0.rgObjLon[o], cp0.rgObjLat[o], &e->ra[o], &e->dec[o]);
+    if (e->fShown[o]) EclipticToEquatorial(cp0.rgObjLon[o], cp0.rgObjLat[o], &e->ra[o], &e->dec[o]);
   }
 }
 
@@ -295,7 +291,7 @@ void DrawCities(const MapView& v) {
 
 void DrawEclipticPoint(const MapView& v, double lon, double lat) {
   double ra, dec, x, y;
-  EclToEqu(lon, lat, &ra, &dec);
+  EclipticToEquatorial(lon, lat, &ra, &dec);
   SkyToMap(v, ra, dec, &x, &y);
   int X, Y;
   if (FProject(v, x, y, &X, &Y)) DrawPoint(X, Y);
@@ -307,12 +303,12 @@ void DrawSignLines(const MapView& v) {
   for (const double half : {270.0, 90.0}) {
     for (int i = -90; i <= 90; i++) {
       const double lon = Mod(half + i);
-      if (gs.fColorSignLines) DrawColor(kObjB[objFirstCusp + std::clamp(static_cast<int>(lon / 30.0), 0, cSign - 1)]);
+      if (gs.fColorSignLines) DrawColor(KSignB(SignOfLon(lon)));
       DrawEclipticPoint(v, lon, 0.0);
     }
   }
   for (int k = 0; k < cSign; k++) {
-    if (gs.fColorSignLines) DrawColor(kObjB[objFirstCusp + k]);
+    if (gs.fColorSignLines) DrawColor(KSignB(k + 1));
     for (int i = -90; i <= 90; i++) DrawEclipticPoint(v, 30.0 * k, i);
   }
 }
@@ -326,7 +322,7 @@ void DrawParallel(const MapView& v, double y) {
 
 bool FStarPoint(const MapView& v, const ExtraStar& star, int* X, int* Y) {
   double ra, dec, x, y;
-  EclToEqu(star.rLongitude, star.rLatitude, &ra, &dec);
+  EclipticToEquatorial(star.rLongitude, star.rLatitude, &ra, &dec);
   SkyToMap(v, ra, dec, &x, &y);
   return FProject(v, x, y, X, Y);
 }
@@ -368,12 +364,9 @@ void AngleCurvePoint(int kind, double ra, double dec, int k, double* a, double* 
     *d = k - 90.0;
     return;
   }
-  double h = (kind == kindSet ? 270.0 : 90.0) + k;
-  if (h >= nDegCircle) h -= nDegCircle;
-  double b = 0.0;
-  CoorXform(&h, &b, 90.0 - dec);
-  *a = Mod(h + ra + 90.0);
-  *d = b;
+  const SkyPoint p = HorizonPointOf(ra, dec, (kind == kindSet ? 270.0 : 90.0) + k);
+  *a = p.a;
+  *d = p.b;
 }
 
 void DrawEquCurvePoint(const MapView& v, CurvePen* pen, double a, double d, int* X, int* Y) {

@@ -33,9 +33,8 @@ SkyPoint FromEqu(double ra, double dec) {
     CoorXform(&a, &b, -is.rObliquity);
     return {Mod(a + is.rZodiacShiftUsed), b};
   }
-  a = Mod(is.rMeridianRA - ra + rQuarter);  // Hour angle turned a quarter, so the meridian lies at 90.
-  CoorXform(&a, &b, rQuarter - is.rMeridianDecl);
-  return FromLoc(Mod(rCircle - a), b);
+  EquatorialToLocal(ra, dec, is.rMeridianRA, rQuarter - is.rMeridianDecl, &a, &b);
+  return FromLoc(a, b);
 }
 
 SkyPoint FromEcl(double lon, double lat) {
@@ -58,6 +57,38 @@ SkyPoint FromEar(double x, double y) {
 }
 
 }  // namespace
+
+SkyPoint SpherePrime(double a, double b) {
+  CoorXform(&a, &b, rQuarter);
+  return {a + rQuarter, b};
+}
+
+SkyPoint SphereMeridian(double a, double b) {
+  a = Mod(a + rQuarter);
+  CoorXform(&a, &b, rQuarter);
+  return {a, b};
+}
+
+SkyPoint SphereZodiac(double lon, double lat) {
+  double a = lon - is.rZodiacShiftUsed, b = lat;
+  CoorXform(&a, &b, is.rObliquity);
+  a = Mod(is.rMeridianRA - a + rQuarter);
+  CoorXform(&a, &b, rQuarter - is.rMeridianDecl);
+  return {a + rQuarter, -b};
+}
+
+SkyPoint SphereEarth(double lon, double lat) {
+  double a = Mod(-lon), b = lat;
+  CoorXform(&a, &b, rQuarter - ciMain.rLatitude);
+  return {a + rQuarter, -b};
+}
+
+SkyPoint HorizonPointOf(double ra, double dec, double h) {
+  if (h >= rCircle) h -= rCircle;
+  double b = 0.0;
+  CoorXform(&h, &b, rQuarter - dec);
+  return {Mod(h + ra + rQuarter), b};
+}
 
 int HouseCircleFrame() {
   switch (us.nHouse3DMode) {

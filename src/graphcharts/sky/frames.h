@@ -29,6 +29,19 @@ int HouseCircleFrame();
 // is.rMeridianDecl, is.rObliquity and is.rZodiacShiftUsed.
 void AlignLocalToEcliptic(double* az, double* d);
 
+// The turns of the two spheres (the flat and the wireframe one): a point of the prime vertical, the meridian, the
+// zodiac or the Earth's frame of the place as the (az, d) that their local placement takes, before the alignment
+// above.
+SkyPoint SpherePrime(double a, double b);
+SkyPoint SphereMeridian(double a, double b);
+SkyPoint SphereZodiac(double lon, double lat);
+SkyPoint SphereEarth(double lon, double lat);
+
+// The point h degrees (below 720) along the great circle 90 degrees from an object at right ascension ra and
+// declination dec, the places that see it on the horizon, as a right ascension and declination: the rising and
+// setting lines of the world map and the globe.
+SkyPoint HorizonPointOf(double ra, double dec, double h);
+
 // True while the views are aligned to the ecliptic.
 bool FSkyAligned();
 // True when an aligned view runs the zodiac backward (a negative harmonic factor).

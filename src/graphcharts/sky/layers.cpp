@@ -40,7 +40,7 @@ void PointAt(const SkyLayout& v, int frame, double a, double b) {
 
 // The ecliptic's colour: one for the whole zodiac, or with -YXk the colour of the sign.
 void ZodiacColor(int sign) {
-  DrawColor(gs.fColorSignLines ? kObjB[objAscendant - 1 + sign] : kMainB[kZodiac]);
+  DrawColor(gs.fColorSignLines ? KSignB(sign) : kMainB[kZodiac]);
 }
 
 void HouseColor(int house) {
@@ -65,7 +65,7 @@ void HouseCuspLines(const SkyLayout& v) {
   for (int c = 1; c <= cSign; c++) {
     const double cusp = cp0.rgCusp[c];
     if (gs.fColorHouseLines)
-      DrawColor(kObjB[objAscendant + std::clamp(static_cast<int>(cusp / rSignSpan), 0, cSign - 1)]);
+      DrawColor(KSignB(SignOfLon(cusp)));
     else
       DrawColor(kMainB[kHouse]);
     for (int i = -90; i <= 90; i++) PointAt(v, frameEcl, cusp, i);

@@ -91,9 +91,9 @@ int KObjOr(int obj, int k, bool fColored) {
   return fColored ? kObjB[obj] : k;
 }
 
-// The object of the sign colour at point k of a zodiac circle: 1..30 the first sign, 0 as the first.
-int ObjSignAt(int k) {
-  return objAscendant + std::clamp((k - 1) / 30, 0, cSign - 1);
+// The sign colour at point k of a zodiac circle: 1..30 the first sign, 0 as the first.
+int KSignAt(int k) {
+  return KSignB(1 + std::clamp((k - 1) / 30, 0, cSign - 1));
 }
 
 // House circle l of the three-dimensional house mode at point (along, across).
@@ -127,7 +127,7 @@ void ReferenceCircles(const Ball& ball) {
     cs.nDots = dotsEven;
     cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y) { return FSpherePrime(k, 0, c, x, y); };
     cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y) { return FSpherePrime(k, n, c, x, y); };
-    cs.pfnColor = [](int k) { return gs.fColorHouseLines ? kObjB[ObjSignAt(k)] : gi.kDim; };
+    cs.pfnColor = [](int k) { return gs.fColorHouseLines ? KSignAt(k) : gi.kDim; };
     DrawSphereCircle(ball, cs);
   }
   if (!(fZ && (fH || fD3))) {
@@ -170,13 +170,13 @@ void ReferenceCircles(const Ball& ball) {
   cs.fNoTickAt30 = true;
   cs.pfnPoint = [](double k, double, const CIRC* c, int* x, int* y) { return FSphereZodiac(k, 0, c, x, y); };
   cs.pfnTick = [](double k, double n, const CIRC* c, int* x, int* y) { return FSphereZodiac(k, n, c, x, y); };
-  cs.pfnColor = [](int k) { return KObjOr(ObjSignAt(k), kMainB[kZodiac], gs.fColorSignLines); };
+  cs.pfnColor = [](int k) { return gs.fColorSignLines ? KSignAt(k) : kMainB[kZodiac]; };
   DrawSphereCircle(ball, cs);
   for (int s = 0; s < cSign; s++) {
     cs = {};
     cs.fHalf = true;
     cs.pfnPoint = [s](double k, double, const CIRC* c, int* x, int* y) { return FSphereZodiac(30.0 * s, k, c, x, y); };
-    cs.pfnColor = [s](int) { return KObjOr(objAscendant + s, kMainB[kZodiac], gs.fColorSignLines); };
+    cs.pfnColor = [s](int) { return gs.fColorSignLines ? KSignB(s + 1) : kMainB[kZodiac]; };
     DrawSphereCircle(ball, cs);
   }
 }
@@ -189,7 +189,7 @@ void SignGlyphs(const Ball& ball) {
       int x, y;
       const bool fFar = !ball.FVisible(FSphereZodiac(30.0 * s - 15.0, lat, &ball.S, &x, &y));
       if (fFar && gs.fModifiedForm) continue;
-      DrawColor(fFar ? gi.kDim : KObjOr(objAscendant - 1 + s, kMainB[kZodiac], gs.fColorSignLines));
+      DrawColor(fFar ? gi.kDim : (gs.fColorSignLines ? KSignB(s) : kMainB[kZodiac]));
       DrawSign(s, x, y);
     }
 }
@@ -349,28 +349,23 @@ int FSphereLocal(double a0, double d, const CIRC* circle, int* x, int* y) {
 }
 
 int FSpherePrime(double a, double b, const CIRC* circle, int* x, int* y) {
-  CoorXform(&a, &b, 90.0);
-  return FSphereLocal(a + 90.0, b, circle, x, y);
+  const SkyPoint p = SpherePrime(a, b);
+  return FSphereLocal(p.a, p.b, circle, x, y);
 }
 
 int FSphereMeridian(double a, double b, const CIRC* circle, int* x, int* y) {
-  a = Mod(a + 90.0);
-  CoorXform(&a, &b, 90.0);
-  return FSphereLocal(a, b, circle, x, y);
+  const SkyPoint p = SphereMeridian(a, b);
+  return FSphereLocal(p.a, p.b, circle, x, y);
 }
 
 int FSphereZodiac(double lon, double lat, const CIRC* circle, int* x, int* y) {
-  double a = lon - is.rZodiacShiftUsed, b = lat;
-  CoorXform(&a, &b, is.rObliquity);
-  a = Mod(is.rMeridianRA - a + 90.0);
-  CoorXform(&a, &b, 90.0 - is.rMeridianDecl);
-  return FSphereLocal(a + 90.0, -b, circle, x, y);
+  const SkyPoint p = SphereZodiac(lon, lat);
+  return FSphereLocal(p.a, p.b, circle, x, y);
 }
 
 int FSphereEarth(double lon, double lat, const CIRC* circle, int* x, int* y) {
-  double a = Mod(-lon), b = lat;
-  CoorXform(&a, &b, 90.0 - ciMain.rLatitude);
-  return FSphereLocal(a + 90.0, -b, circle, x, y);
+  const SkyPoint p = SphereEarth(lon, lat);
+  return FSphereLocal(p.a, p.b, circle, x, y);
 }
 
 void XChartSphere() {

@@ -184,14 +184,14 @@ void DotGrid(const TeleView& v) {
 void Zodiac(TeleView& v) {
   if (!us.fVedicWheel) return;
   const int u = gi.nGlyphUnit;
-  DrawColor(gs.fColorSignLines ? kObjB[objAscendant] : kMainB[kZodiac]);
+  DrawColor(gs.fColorSignLines ? KSignB(signAries) : kMainB[kZodiac]);
   Joiner ecliptic = JoinerOf(v);
   for (int i = 0; i <= 360; i++) {
-    if (gs.fColorSignLines) DrawColor(kObjB[objAscendant + std::min(i / 30, cSign - 1)]);
+    if (gs.fColorSignLines) DrawColor(KSignB(SignOfLon(std::min(i, 359))));  // 360 closes the circle in Pisces.
     ecliptic.Add(Place(v, frameEcl, i, 0.0), [](int, int, int, int) {});
   }
   for (int s = 1; s <= cSign; s++) {
-    DrawColor(gs.fColorSignLines ? kObjB[objAscendant - 1 + s] : kMainB[kZodiac]);
+    DrawColor(gs.fColorSignLines ? KSignB(s) : kMainB[kZodiac]);
     Joiner boundary = JoinerOf(v);
     for (int i = -90; i <= 90; i++)
       boundary.Add(Place(v, frameEcl, 30.0 * (s - 1), i), [&](int bx, int by, int d, int e) {
@@ -236,8 +236,7 @@ void Houses(TeleView& v) {
       for (int i = 0; i <= 180; i++) j.Add(Place(v, HouseCircleFrame(), cp0.rgCusp3D[c], i - 90.0), mark);
     } else {
       const double cusp = cp0.rgCusp[c];
-      const int sign = std::clamp(static_cast<int>(cusp) / 30, 0, cSign - 1);
-      DrawColor(gs.fColorHouseLines ? kObjB[objAscendant + sign] : kMainB[kHouse]);
+      DrawColor(gs.fColorHouseLines ? KSignB(SignOfLon(cusp)) : kMainB[kHouse]);
       for (int i = -90; i <= 90; i++) j.Add(Place(v, frameEcl, cusp, i), mark);
     }
   }
@@ -419,8 +418,8 @@ RingView RingsOf(TeleView& v, const Body& b, Notes& notes) {
     rv.rho = RAngle(q.xr - b.p.xr, q.yr - b.p.yr) * rRadDeg - rv.rho;
   }
   DrawColor(kMainB[kRing]);
-  notes.Add(SzPrintf("%s's rings: %.*f\xB0 Tilt, %.*f\xB0 Rotation", szObjDisp[b.o].c_str(), 2 * us.fShowSeconds,
-                     rv.tilt - 90.0, 2 * us.fShowSeconds, rv.rho));
+  notes.Add(SzPrintf("%s's rings: %.*f%c Tilt, %.*f%c Rotation", szObjDisp[b.o].c_str(), 2 * us.fShowSeconds,
+                     rv.tilt - 90.0, chDegreeLatin1, 2 * us.fShowSeconds, rv.rho, chDegreeLatin1));
   return rv;
 }
 
@@ -592,7 +591,7 @@ void StarsAndAsteroids(TeleView& v) {
 std::string SzLatitudeLabel(int i, bool fArcMin) {
   if (!fArcMin) return SzPrintf("%s%d", i > 0 ? "+" : "", i);
   const int a = std::abs(i);
-  return SzPrintf("%c%d\xB0%02d", i >= 1 ? '+' : '-', a / nArcMinutes, a % nArcMinutes);
+  return SzPrintf("%c%d%c%02d", i >= 1 ? '+' : '-', a / nArcMinutes, chDegreeLatin1, a % nArcMinutes);
 }
 
 // Characters a longitude label of a position format takes.
@@ -617,7 +616,7 @@ std::string SzLongitudeLabel(double value, bool fArcMin) {
   if (format == dispDecimal) {
     us.nPosFormat = dispZodiac;
     sz = SzDegree(value);
-    if (sz.size() > 3) sz[3] = '\xB0';
+    if (sz.size() > 3) sz[3] = chDegreeLatin1;
     sz.resize(std::min<size_t>(sz.size(), fArcMin ? 6 : 4));
   } else {
     us.nPosFormat = format;

@@ -9,6 +9,7 @@
 #include "core/base/angles.h"
 #include "core/base/strings.h"
 #include "core/model/consts.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -137,7 +138,7 @@ void DrawEventGlyphs(const InDayInfo& e, int xFig, int xValue, int y) {
 
 // The mark left of an event's time: lunations, the start of a void-of-course Moon, the Moon's ingresses.
 std::string SzMark(const InDayInfo& e, int voidSeconds, int* pk) {
-  const int signMoon = std::clamp(static_cast<int>(Mod(cp0.rgObjLon[objMoon]) / 30.0), 0, cSign - 1) + 1;
+  const int signMoon = SignOfLon(cp0.rgObjLon[objMoon]);
   const bool fVoid = voidSeconds >= 0;
   *pk = KSign(signMoon);
   const bool fLunation =
@@ -172,11 +173,9 @@ void SearchMonth(int month, int year, MonthCells* cells) {
   ref.nMonth = month;
   ref.nYear = year;
   pCells = cells;
-  gi.pCalendarBox = cells->box.data();
   pfnDrawCalendarAspect = DrawCalendarEvent;
   ChartInDaySearch(is.fProgressedSearch);
   pfnDrawCalendarAspect = nullptr;
-  gi.pCalendarBox = nullptr;
   pCells = nullptr;
   ciMain = main;
   ciTran = tran;

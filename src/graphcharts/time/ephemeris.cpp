@@ -83,7 +83,7 @@ void DrawScale(const Plot& p) {
   if (!us.fParallels) {
     for (int k = 0; k <= cSign; k++) {
       const int x = p.xl + k * p.pw / cSign, sign = k % cSign + 1;
-      const int kSign = kObjB[objAscendant + sign - 1];
+      const int kSign = KSignB(sign);
       DrawColor(kSign);
       DrawSign(sign, x, p.yb + 6 * gi.nGlyphUnit);
       DrawColor(gs.fColorSignLines ? kSign : gi.kDim);

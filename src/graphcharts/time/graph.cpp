@@ -259,8 +259,7 @@ void DrawRowLabel(const Graph& g, int a, int b, int k, int y) {
   DrawColor(kAspB[k]);
   DrawAspect(k, x + 12 * u, ty);
   if (g.fTransit) {
-    const int sign = std::clamp(static_cast<int>(Mod(cp1.rgObjLon[b]) / 30.0), 0, cSign - 1);
-    DrawColor(kObjB[objAscendant + sign]);
+    DrawColor(KSignB(SignOfLon(cp1.rgObjLon[b])));
     DrawSz("N.", x + 24 * u + 5 * (p - u), ty + 2 * p, nFlagsLabel);
   }
   DrawObject(b, x + 24 * u + 10 * p * g.fTransit, ty);

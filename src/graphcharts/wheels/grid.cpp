@@ -8,6 +8,7 @@
 #include "core/base/angles.h"
 #include "core/base/setting_override.h"
 #include "core/base/strings.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -29,7 +30,6 @@ constexpr int nZoomSeconds = 4;           // ... with seconds at this one.
 constexpr size_t cchCutText = 7;          // Aspect texts at zoom 3 are cut to this length.
 constexpr int nFlagsCellText = dtBottom;  // Pixel unit, centred.
 constexpr int kHeaderFill = 7;            // kMainB entry of filled header and diagonal cells.
-constexpr char chDegree = '\xB0';         // Latin-1 degree sign of the vector font.
 
 // The grid's cell geometry.
 struct Cells {
@@ -76,14 +76,15 @@ std::string SzAspectText(const Cells& k, int32_t orb, const char* szMark) {
   const int s = std::abs(orb);
   char chSign = orb < 0 ? '-' : '+';
   if (us.fAppSepOrbs) chSign = orb < 0 ? 'a' : 's';
-  std::string sz = SzPrintf("%c%d%c%02d'%s", chSign, s / 3600, chDegree, s / 60 % 60, SzSuffix(k, s, szMark).c_str());
+  std::string sz =
+      SzPrintf("%c%d%c%02d'%s", chSign, s / 3600, chDegreeLatin1, s / 60 % 60, SzSuffix(k, s, szMark).c_str());
   if (k.z == nZoomText && sz.size() > cchCutText) sz.resize(cchCutText);
   return sz;
 }
 
 std::string SzMidpointText(const Cells& k, int32_t val) {
   const int s = std::abs(val);
-  return SzPrintf("%2d%c%02d'%s", s / 3600, chDegree, s / 60 % 60, SzSuffix(k, s, "").c_str());
+  return SzPrintf("%2d%c%02d'%s", s / 3600, chDegreeLatin1, s / 60 % 60, SzSuffix(k, s, "").c_str());
 }
 
 void CellText(const std::string& sz, int x, int yBottom) {
@@ -180,12 +181,13 @@ void DrawGridRelationHeading(const Cells& k, int x, int y, int obj) {
   DrawObject(obj, xg, yg);
   if (!k.fText()) return;
   const double lon = y == 0 ? cp2.rgObjLon[obj] : cp1.rgObjLon[obj];
-  const int sign = std::clamp(static_cast<int>(Mod(lon) / 30.0) + 1, 1, cSign);
+  const int sign = SignOfLon(lon);
   const double within = Mod(lon) - 30.0 * (sign - 1);
   const int deg = static_cast<int>(within);
-  const std::string szMin = k.z >= nZoomSeconds && is.fShowSeconds
-                                ? SzPrintf("%c%02d", chDegree, std::min(static_cast<int>((within - deg) * 60.0), 59))
-                                : "";
+  const std::string szMin =
+      k.z >= nZoomSeconds && is.fShowSeconds
+          ? SzPrintf("%c%02d", chDegreeLatin1, std::min(static_cast<int>((within - deg) * 60.0), 59))
+          : "";
   DrawColor(KSignB(sign));
   CellText(SzPrintf("%.3s %02d%s", szSignName[sign], deg, szMin.c_str()), xt, yt);
 }

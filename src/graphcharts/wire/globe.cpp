@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "calc/atlas/atlas.h"
+#include "calc/houses.h"
 #include "calc/swiss/extra_lib.h"
 #include "core/base/angles.h"
 #include "core/model/consts.h"
+#include "core/model/objects.h"
 #include "core/model/records.h"
 #include "core/model/runstate.h"
 #include "core/model/settings.h"
@@ -70,13 +72,6 @@ Pt3 PtSky(const GlobeView& v, double ra, double dec, int fSky) {
   return q;
 }
 
-// Zodiac longitude and ecliptic latitude to right ascension and declination.
-void EclToEqu(double lon, double lat, double* ra, double* dec) {
-  *ra = Mod(lon - is.rZodiacShiftUsed);
-  *dec = lat;
-  CoorXform(ra, dec, is.rObliquity);
-}
-
 void Spot(const Pt3& q) {
   WireSpot(q.x, q.y, q.z);
 }
@@ -129,19 +124,18 @@ void DrawSignLines(const GlobeView& v) {
   DrawColor(kMainB[kmSignLine]);
   auto cross = [&](double lon, double lat) {
     double ra, dec;
-    EclToEqu(lon, lat, &ra, &dec);
+    EclipticToEquatorial(lon, lat, &ra, &dec);
     Spot(PtSky(v, ra, dec, v.fSky));
   };
   for (const double rFrom : {270.0, 90.0}) {  // longitudes 180..360, then 0..180
     for (int l = -90; l < cArcPoints - 90; l++) {
       const int lon = static_cast<int>(rFrom) + l;
-      if (fColor && lon % static_cast<int>(rSignArc) == 0)
-        DrawColor(kObjB[objFirstCusp + (lon / static_cast<int>(rSignArc)) % cSign]);
+      if (fColor && lon % static_cast<int>(rSignArc) == 0) DrawColor(KSignB(SignOfLon(lon)));
       cross(lon, 0.0);
     }
   }
   for (int k = 0; k < cSignBoundaries; k++) {
-    if (fColor) DrawColor(kObjB[objFirstCusp + k]);
+    if (fColor) DrawColor(KSignB(k + 1));
     for (int l = -90; l < cArcPoints - 90; l++) cross(rSignArc * k, l);
   }
 }
@@ -163,7 +157,7 @@ void DrawExtras(const GlobeView& v, bool fStars) {
   next(nullptr);
   while (next(&es)) {
     double ra, dec;
-    EclToEqu(es.rLongitude, es.rLatitude, &ra, &dec);
+    EclipticToEquatorial(es.rLongitude, es.rLatitude, &ra, &dec);
     const Pt3 q = PtSky(v, ra, dec, v.fSky);
     WireStar(q.x, q.y, q.z, &es);
   }
@@ -186,15 +180,9 @@ void DrawAngleLines(const GlobeView& v, double ra, double dec) {
     DrawColor(kObjB[a.obj]);
     Polyline line;
     for (int i = 0; i < cArcPoints; i++) {
-      double lon = ra + a.rStart, lat = i - rQuarter;
-      if (a.fHorizon) {
-        double h = a.rStart + i;
-        if (h >= nDegCircle) h -= nDegCircle;
-        lat = 0.0;
-        CoorXform(&h, &lat, rQuarter - dec);
-        lon = ra + rQuarter + h;
-      }
-      line.To(PtSky(v, Mod(lon), lat, 0));
+      SkyPoint p{Mod(ra + a.rStart), i - rQuarter};
+      if (a.fHorizon) p = HorizonPointOf(ra, dec, a.rStart + i);
+      line.To(PtSky(v, p.a, p.b, 0));
     }
   }
 }
@@ -279,7 +267,8 @@ void WireDrawGlobe(int fSky, double rotation) {
   const int top = ObjLast();
   const int cEqu = std::max(top, static_cast<int>(objMidheaven));
   double rgRa[cObj] = {}, rgDec[cObj] = {};
-  for (int o = 0; o <= cEqu && o < cObj; o++) EclToEqu(cp0.rgObjLon[o], cp0.rgObjLat[o], &rgRa[o], &rgDec[o]);
+  for (int o = 0; o <= cEqu && o < cObj; o++)
+    EclipticToEquatorial(cp0.rgObjLon[o], cp0.rgObjLat[o], &rgRa[o], &rgDec[o]);
   Pt3 rgPt[cObj], rgLabel[cObj];
   for (int o = 0; o <= top; o++) {
     if (!FProper(o)) continue;

@@ -101,9 +101,9 @@ void TraceCircle(SphereView* v, int kFrom, int kTo, FPoint point, FColor color, 
   }
 }
 
-// Colour of the segment ending at degree k of a circle coloured by sign or house: object 22 + trunc((k - 1) / 30).
+// Colour of the segment ending at degree k of a circle coloured by sign or house: sign 1 + trunc((k - 1) / 30).
 int KSegment(int k) {
-  return kObjB[objFirstCusp + (k <= 0 ? 0 : std::min((k - 1) / nSignArc, cSign - 1))];
+  return KSignB(1 + (k <= 0 ? 0 : std::min((k - 1) / nSignArc, cSign - 1)));
 }
 
 // A 3D house circle that lies on a circle drawn already (exact comparison of the ecliptic cusps).
@@ -183,7 +183,7 @@ void DrawReferenceCircles(SphereView* v) {
       v, 0, nDegCircle, [&](int k) { return Zodiac(k, 0.0, R); }, color, true,
       [&](int k, double h) { return Zodiac(k, h, R); }, nSignArc);
   for (int s = 0; s < cSign; s++) {
-    DrawColor(fK ? kObjB[objFirstCusp + s] : kMainB[kmEcliptic]);
+    DrawColor(fK ? KSignB(s + 1) : kMainB[kmEcliptic]);
     TraceCircle(
         v, -90, 90, [&](int n) { return Zodiac(nSignArc * s, n, R); }, fnKeepColor, false, fnNoTick);
   }
@@ -194,7 +194,7 @@ void DrawSignGlyphs(const SphereView& v) {
   for (const int lat : {-nSignGlyphLat, nSignGlyphLat}) {
     for (int s = 0; s < cSign; s++) {
       const Pt3 q = Zodiac(nSignArc / 2 + nSignArc * s, lat, v.R);
-      DrawColor(gs.fColorSignLines ? kObjB[objFirstCusp + s] : kMainB[kmEcliptic]);
+      DrawColor(gs.fColorSignLines ? KSignB(s + 1) : kMainB[kmEcliptic]);
       gi.nWireDepth = q.z;
       DrawSign(s + 1, q.x, q.y);
     }
@@ -316,28 +316,23 @@ void WireSphereLocal(double az, double d, int R, int* x, int* y, int* z) {
 }
 
 void WireSpherePrime(double a, double b, int R, int* x, int* y, int* z) {
-  CoorXform(&a, &b, rQuarter);
-  WireSphereLocal(a + rQuarter, b, R, x, y, z);
+  const SkyPoint p = SpherePrime(a, b);
+  WireSphereLocal(p.a, p.b, R, x, y, z);
 }
 
 void WireSphereMeridian(double a, double b, int R, int* x, int* y, int* z) {
-  a = Mod(a + rQuarter);
-  CoorXform(&a, &b, rQuarter);
-  WireSphereLocal(a, b, R, x, y, z);
+  const SkyPoint p = SphereMeridian(a, b);
+  WireSphereLocal(p.a, p.b, R, x, y, z);
 }
 
 void WireSphereZodiac(double lon, double lat, int R, int* x, int* y, int* z) {
-  double a = lon - is.rZodiacShiftUsed, b = lat;
-  CoorXform(&a, &b, is.rObliquity);
-  a = Mod(is.rMeridianRA - a + rQuarter);
-  CoorXform(&a, &b, rQuarter - is.rMeridianDecl);
-  WireSphereLocal(a + rQuarter, -b, R, x, y, z);
+  const SkyPoint p = SphereZodiac(lon, lat);
+  WireSphereLocal(p.a, p.b, R, x, y, z);
 }
 
 void WireSphereEarth(double lon, double lat, int R, int* x, int* y, int* z) {
-  double a = Mod(-lon), b = lat;
-  CoorXform(&a, &b, rQuarter - ciMain.rLatitude);
-  WireSphereLocal(a + rQuarter, -b, R, x, y, z);
+  const SkyPoint p = SphereEarth(lon, lat);
+  WireSphereLocal(p.a, p.b, R, x, y, z);
 }
 
 void WireChartSphere() {

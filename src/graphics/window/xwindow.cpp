@@ -23,6 +23,7 @@
 #include "core/model/settings.h"
 #include "core/model/tables.h"
 #include "core/switches/dispatch.h"
+#include "core/switches/restrictions.h"
 #include "core/text/format.h"
 #include "core/text/messages.h"
 #include "graphcharts/dispatch.h"
@@ -195,15 +196,6 @@ void Bell() {
   std::fflush(stdout);
 }
 
-void ComputeObjectMaxX() {
-  is.nObjectMax = 0;
-  for (int i = objLastStar; i >= 0; i--)
-    if (!ignore[i] || !ignore2[i]) {
-      is.nObjectMax = i;
-      break;
-    }
-}
-
 // A class of objects switched on or off: off restricts every object of it, on toggles each one's restriction.
 void ToggleClass(int* pfFlag, int objFirst, int objLast) {
   *pfFlag = !*pfFlag;
@@ -277,7 +269,7 @@ int StepSize(const LoopState& st) {
 // An object class turned on or off: the highest object in use changes and the chart is cast again.
 void ToggleClassX(int* pfFlag, int objFirst, int objLast) {
   ToggleClass(pfFlag, objFirst, objLast);
-  ComputeObjectMaxX();
+  ComputeObjectMax();
 }
 
 void KeyZeroX(int, LoopState&) {
@@ -294,14 +286,14 @@ void KeyZeroX(int, LoopState&) {
 void KeyRestrictionsX(int, LoopState&) {
   for (int i = objChiron; i <= objVesta; i++) ignore[i] = !NUserRestriction(ignore[i]);
   for (int i = objSouthNode; i <= objEastPoint; i++) ignore[i] = !NUserRestriction(ignore[i]);
-  ComputeObjectMaxX();
+  ComputeObjectMax();
 }
 
 void KeyStarsX(int, LoopState&) {
   int fStars = us.nStarMode != 0;
   ToggleClass(&fStars, objFirstStar, objLastStar);
   us.nStarMode = fStars;
-  ComputeObjectMaxX();
+  ComputeObjectMax();
 }
 
 // The key is the switch: the same toggle of the central object, with its restriction handed over.
