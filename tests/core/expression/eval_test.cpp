@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/setting_override.h"
 #include "core/expression/functions.h"
 #include "core/model/settings.h"
 #include "core/model/tables.h"
@@ -25,16 +26,6 @@ class Expression : public ::testing::Test {
     rgszExpMacro.fill("");
   }
   void TearDown() override { SetUp(); }
-};
-
-// A setting changed for one test and put back afterwards.
-struct Override {
-  int& field;
-  int old;
-  Override(int& f, int value) : field(f), old(f) { field = value; }
-  ~Override() { field = old; }
-  Override(const Override&) = delete;
-  Override& operator=(const Override&) = delete;
 };
 
 ExpParameter Evaluate(const char* text) {
@@ -333,7 +324,7 @@ TEST_F(Expression, HookResultsThatAreNoNumberAreIgnored) {
 }
 
 TEST_F(Expression, NestingHasALimit) {
-  Override noExit(us.fLockExit, 1);  // The error hands control back instead of ending the program.
+  const SettingOverride<int> noExit(us.fLockExit, 1);  // The error hands control back instead of ending the program.
   rgszExpMacro[1] = "Macro 1";
   testing::internal::CaptureStderr();
   EXPECT_EQ(NParseExpression("Macro 1"), 0);
