@@ -18,6 +18,7 @@ class ChartTest : public ::testing::Test {
     savedCore = ciCore;
     savedGreg = ciGreg;
     savedIgnore = ignore;
+    savedForce = force;
     for (int obj = 0; obj < cObj; obj++) ignore[obj] = !(obj <= objPluto || obj == objNorthNode);
     is.nObjectMax = objEastPoint;
   }
@@ -27,6 +28,7 @@ class ChartTest : public ::testing::Test {
     ciCore = savedCore;
     ciGreg = savedGreg;
     ignore = savedIgnore;
+    force = savedForce;
   }
 
   // The chart of a universal-time moment at a place, longitude west positive.
@@ -46,6 +48,7 @@ class ChartTest : public ::testing::Test {
   RunState savedIs;
   ChartInfo savedCore, savedGreg;
   std::array<unsigned char, cObj> savedIgnore{};
+  std::array<double, cObj> savedForce{};  // Positions forced with -F.
 };
 
 inline constexpr double rArcsecond = 1.0 / 3600.0;

@@ -48,6 +48,8 @@ TEST_F(LocalMapTest, TheChartPlaceIsInTheMiddleAndTheTownsLeaveTheMapVisible) {
 // The cities are chosen on the pixel grid: a device that draws in finer units shows the same ones.
 TEST_F(LocalMapTest, EveryDeviceShowsTheSameCities) {
   OpenCanvas(gmodeLocalMap, 1000, 700);
+  gs.rViewRotation = 180.0 - ciMain.rLongitude;  // The view on the chart place, as a first drawing sets it.
+  gs.rViewTilt = ciMain.rLatitude;
   const std::vector<size_t> pixels = LocalMapCities();
   EXPECT_GT(pixels.size(), 50u);
   for (int units : {10, 11, 12}) {
