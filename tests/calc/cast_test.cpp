@@ -165,13 +165,21 @@ TEST_F(ChartTest, SiderealZodiacSubtractsTheAyanamsaOnceEverywhere) {
   for (int i = 1; i <= 12; i++) EXPECT_NEAR(LonDelta(cp0.rgCusp[i], cusps[i]), 0.0, 0.1 * rArcsecond) << i;
 }
 
-TEST_F(ChartTest, HeliocentricChartPutsTheEarthOppositeTheSun) {
-  SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
-  us.objCentral = objSun;
-  ignore[objSun] = 1;
-  ignore[objEarth] = 0;
-  CastChart(1);
-  const double jd = swe_julday(1990, 7, 4, 12.0, SE_GREG_CAL);
+class HeliocentricTest : public ChartTest {
+ protected:
+  // Casts 4 July 1990, 12:00 UT, from the Sun with the Earth shown; the moment's Julian day.
+  static double CastHeliocentric1990() {
+    SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
+    us.objCentral = objSun;
+    ignore[objSun] = 1;
+    ignore[objEarth] = 0;
+    CastChart(1);
+    return swe_julday(1990, 7, 4, 12.0, SE_GREG_CAL);
+  }
+};
+
+TEST_F(HeliocentricTest, HeliocentricChartPutsTheEarthOppositeTheSun) {
+  const double jd = CastHeliocentric1990();
   double xx[6];
   char serr[AS_MAXCH];
   swe_calc_ut(jd, SE_EARTH, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_HELCTR, xx, serr);
@@ -199,14 +207,9 @@ TEST_F(ChartTest, SeriesWithoutAsteroidsTakesThemFromTheBuiltInOrbits) {
   }
 }
 
-TEST_F(ChartTest, MoonsAroundTheCentreShowTheMoonFromTheEarth) {
-  SetChart(7, 4, 1990, 12.0, 0.0, 51.5);
-  us.objCentral = objSun;
+TEST_F(HeliocentricTest, MoonsAroundTheCentreShowTheMoonFromTheEarth) {
   us.fMoonsAroundCenter = 1;
-  ignore[objSun] = 1;
-  ignore[objEarth] = 0;
-  CastChart(1);
-  const double jd = swe_julday(1990, 7, 4, 12.0, SE_GREG_CAL);
+  const double jd = CastHeliocentric1990();
   double xx[6];
   char serr[AS_MAXCH];
   swe_calc_ut(jd, SE_MOON, SEFLG_SWIEPH | SEFLG_SPEED, xx, serr);

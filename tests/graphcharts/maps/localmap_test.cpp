@@ -6,6 +6,7 @@
 
 #include "calc/atlas/atlas.h"
 #include "calc/atlas/datafiles.h"
+#include "core/base/setting_override.h"
 #include "graphcharts/sky_canvas.h"
 
 namespace {
@@ -53,21 +54,14 @@ TEST_F(LocalMapTest, EveryDeviceShowsTheSameCities) {
   const std::vector<size_t> pixels = LocalMapCities();
   EXPECT_GT(pixels.size(), 50u);
   for (int units : {10, 11, 12}) {
-    const int x = gs.nPixelsX, y = gs.nPixelsY, p = gi.nUnitsPerPixel, step = gi.nTextStep, half = gi.nTextHalfStep;
-    const int unit = gi.nGlyphUnit;
-    gi.nGlyphUnit *= units;
-    gs.nPixelsX *= units;
-    gs.nPixelsY *= units;
-    gi.nUnitsPerPixel = units;
-    gi.nTextStep = gi.nTextSize * units;
-    gi.nTextHalfStep = gi.nTextStep / 2;
+    // The sizes a device that draws in finer units works in; each is put back when the pass ends.
+    const SettingOverride<int> unit(gi.nGlyphUnit, gi.nGlyphUnit * units);
+    const SettingOverride<int> width(gs.nPixelsX, gs.nPixelsX * units);
+    const SettingOverride<int> height(gs.nPixelsY, gs.nPixelsY * units);
+    const SettingOverride<int> perPixel(gi.nUnitsPerPixel, units);
+    const SettingOverride<int> step(gi.nTextStep, gi.nTextSize * units);
+    const SettingOverride<int> half(gi.nTextHalfStep, gi.nTextSize * units / 2);
     EXPECT_EQ(LocalMapCities(), pixels) << units << " units a pixel";
-    gs.nPixelsX = x;
-    gs.nPixelsY = y;
-    gi.nUnitsPerPixel = p;
-    gi.nTextStep = step;
-    gi.nTextHalfStep = half;
-    gi.nGlyphUnit = unit;
   }
 }
 
